@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test (core and GUI, the GUI ones offscreen).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+preset=dev
+[ "${CI:-}" = "true" ] && preset=ci
+cmake --preset "$preset"
+cmake --build --preset "$preset"
+ctest --preset "$preset" "$@"

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "games.h"
+#include "textfile.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace vr {
+
+// "Default.q_1", "Numeric.h_l", "Alias.q_3" ...: the game's files in the data folder.
+QString DefaultFileName(GameId game);
+QString NumericFileName(GameId game);
+QString AliasFileName(GameId game);
+
+// The Numeric and Alias files' bytes for a page.
+QByteArray NumericFileText(const GameSettings& page);
+QByteArray AliasFileText(const GameSettings& page);
+
+// Writes the page's Numeric file, then its Alias file, into `dataFolder` (which ends in a
+// separator); stops at the first failure.
+FileResult SaveNumericDefaults(const GameSettings& page, const QString& dataFolder);
+
+// What loading one game's defaults did. `problems` names file and line of anything that could not
+// be read or applied ("Numeric.q_1:27: ..."); an absent Numeric file is no problem.
+struct LoadReport {
+    bool numericFound = false;
+    QStringList problems;
+};
+
+// Puts one game's saved defaults from `dataFolder` back into its page.
+LoadReport LoadGameDefaults(GameSettings& page, const QString& dataFolder);
+
+} // namespace vr

@@ -1,0 +1,247 @@
+#pragma once
+
+// The four game pages. Every setting of every game is declared once, as data (games.cpp); the
+// windows, the config writer, the defaults store, the reset and the transfer all read these tables.
+
+#include "keys.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace vr {
+
+inline constexpr const char* ProgramTitle = "Vevaruza Rore";
+inline constexpr int VersionMajor = 2;
+inline constexpr int VersionMinor = 0;
+inline constexpr int VersionRevision = 8;
+QString VersionText(); // "2.0.8"
+
+enum class Kind { Text, List, Check, Slider, Alias };
+enum class LabelRule { None, Decimal, Volume, Brightness, Handicap, JoystickThreshold };
+
+// Panes of a game page: 0 Controls, 1 Multiplayer (Misc on Quake III Arena), 2 Options, 3 Alias,
+// and for Half-Life 4, the second page of its controls.
+enum Pane : int { PaneControls = 0, PaneMultiplayer = 1, PaneOptions = 2, PaneAlias = 3, PaneControls2 = 4 };
+
+// Left, top, width, height in twips (15 twips are one device-independent pixel) within the pane.
+struct Place {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct SlotDef {
+    const char* label;
+    int pane;
+    Place labelPlace;
+    Place comboPlace;
+    int initialKey; // what ApplyInitialSelections gives the slot; -1 leaves it alone
+};
+
+struct SliderDef {
+    int minimum = 0;
+    int maximum = 0;
+    int smallStep = 1;
+    int largeStep = 1;
+    int tickInterval = 1;
+    int initial = 0;
+    LabelRule rule = LabelRule::None;
+    const char* labelName = nullptr; // the value label's control name; none for the Quake III crosshair
+    Place labelPlace;
+    bool configUsesLabel = true; // the config takes the label's text, else the position
+};
+
+struct SettingDef {
+    const char* name; // the control's name, e.g. "Txt_Q1Menu(0)"
+    Kind kind;
+    const char* caption; // check boxes carry theirs; nullptr when there is none
+    int pane;
+    Place place;
+    Place captionPlace;
+    const char* initialText = "";              // texts and alias boxes
+    std::span<const char* const> entries = {}; // fixed list entries; the Quake II skin list is filled at run time
+    int initialSelection = -1;                 // what ApplyInitialSelections selects; -1 leaves the list alone
+    bool keptByReset = false;                  // a list that ResetGameSettings leaves as it is
+    SliderDef slider = {};
+};
+
+// Drawn on a pane but holding no setting: labels, the Quake II rule, the Quake colour swatches.
+struct DecorationDef {
+    enum Type { Label, Line, Swatch } type;
+    const char* name;
+    const char* text;
+    int pane;
+    Place place;
+};
+
+struct GameDef {
+    GameId id;
+    const char* name;         // "Quake II": the entry in every four-game list
+    const char* tabCaption;   // " Quake II"
+    const char* fileCode;     // "q_2"
+    const char* prefix;       // "Q2", as in Combo_Q2Control
+    const char* bindingArray; // "Combo_Q2Control"
+    std::span<const SlotDef> slotDefs;
+    std::span<const SettingDef> settings;
+    std::span<const DecorationDef> decorations;
+    std::array<const char*, 5> paneCaptions;      // frame captions; [4] is Half-Life's second controls page
+    std::array<const char*, 4> paneButtonCaptions;
+};
+
+const GameDef& Game(GameId game);
+bool IsGame(GameId game);
+
+// Setting indexes into GameDef::settings, one enum per game, in table order.
+namespace q1 {
+enum Setting : int {
+    HostName, PlayerName, ShirtColor, PantsColor,
+    AllwaysRun, InvertMouse, Lookspring, Lookstrafe, Crosshair, MouseLook,
+    ScreenSize, Brightness, MouseSpeed, CdMusicVolume, Volume,
+    Alias, SettingCount
+};
+inline constexpr int SlotCount = 21;
+} // namespace q1
+
+namespace q2 {
+enum Setting : int {
+    HostName, PlayerName, Model, Skin, Handness,
+    Server0, Server1, Server2, Server3, Server4, Server5, Server6, Server7, Server8,
+    Crosshair, AllwaysRun, Lookspring, Lookstrafe, FreeLook, CdMusic, InvertMouse, UseJoystick,
+    EffectsVolume, MouseSpeed,
+    Alias, SettingCount
+};
+inline constexpr int SlotCount = 26;
+} // namespace q2
+
+namespace hl {
+enum Setting : int {
+    PlayerName, DecalLimit, PlayerModel,
+    Crosshair, ReverseMouse, MouseLook, LookSpring, Lookstrafe, MouseFilter, Joystick, JoystickLook, Autoaim,
+    MouseSensitivity,
+    Alias, SettingCount
+};
+inline constexpr int SlotCount = 39;
+} // namespace hl
+
+namespace q3 {
+enum Setting : int {
+    PlayerName, HostName, Model,
+    AllwaysRun, SmoothMouse, InvertMouse, Joystick, Autoswitch,
+    Handicap, MouseSpeed, JoystickThreshold, Crosshair,
+    Alias, SettingCount
+};
+inline constexpr int SlotCount = 34;
+} // namespace q3
+
+// Appearance lists.
+struct QuakeColour {
+    const char* entry;
+    int red, green, blue;
+};
+std::span<const QuakeColour> QuakeColourTable();
+QStringList Quake2Skins(int model); // empty for a model outside 0-2
+
+// The value label's text for a slider position, by the slider's rule; nullopt where the rule has
+// no text for the position (the label then keeps what it shows).
+std::optional<QString> SliderLabelText(LabelRule rule, int position);
+
+// One setting's state: a list position, check state (0/1) or slider position in `number`; a text,
+// alias text or slider label in `text`.
+struct SettingValue {
+    int number = -1;
+    QString text;
+    bool operator==(const SettingValue&) const = default;
+};
+
+// A page's whole state, copyable and comparable.
+struct PageValues {
+    std::vector<int> bindings;
+    std::vector<SettingValue> settings;
+    QStringList skinEntries; // Quake II only
+    bool operator==(const PageValues&) const = default;
+};
+
+// One game's page. Setting a list position has the side effects of the user's choice (a Quake II
+// model refills the skin list and selects its first skin); setting a binding has none.
+class GameSettings : public QObject {
+    Q_OBJECT
+public:
+    explicit GameSettings(GameId game, QObject* parent = nullptr);
+
+    GameId game() const { return m_game; }
+    const GameDef& def() const { return Game(m_game); }
+    const SettingDef& setting(int s) const { return def().settings[s]; }
+    const PageValues& values() const { return m_values; }
+
+    int slotCount() const { return static_cast<int>(m_values.bindings.size()); }
+    int binding(int slot) const { return m_values.bindings[slot]; }
+    void setBinding(int slot, int key); // -1 to 96; anything else is ignored
+
+    QString text(int s) const { return m_values.settings[s].text; } // text and alias boxes
+    void setText(int s, const QString& text);
+
+    int listPosition(int s) const { return m_values.settings[s].number; }
+    QStringList listEntries(int s) const;
+    QString listText(int s) const; // the selected entry's text, empty with no selection
+    bool setListPosition(int s, int position); // -1 clears; false (and no change) beyond the list
+
+    bool checked(int s) const { return m_values.settings[s].number != 0; }
+    void setChecked(int s, bool checked);
+
+    int sliderPosition(int s) const { return m_values.settings[s].number; }
+    QString sliderLabel(int s) const { return m_values.settings[s].text; }
+    // Moves the slider and sets its label by its rule; false (and no change) outside the range.
+    bool setSlider(int s, int position);
+    void setSliderLabel(int s, const QString& text);
+
+    // Back to the state of a new window: no selections, the tables' initial values.
+    void clear();
+
+signals:
+    void bindingChanged(int slot);
+    void settingChanged(int setting); // for the skin list also when its entries change
+
+private:
+    void setNumber(int s, int number);
+    GameId m_game;
+    PageValues m_values;
+};
+
+// The four pages and the flag that keeps the duplicate-key rule quiet during start-up and transfers.
+class GamePages {
+public:
+    GamePages();
+    GameSettings& page(GameId game) { return *m_pages[game]; }
+    const GameSettings& page(GameId game) const { return *m_pages[game]; }
+    bool startupComplete = false;
+
+private:
+    std::array<std::unique_ptr<GameSettings>, kGameCount> m_pages;
+};
+
+// The first entry of each appearance and crosshair list and the Quake III Arena weapon keys, on
+// all four pages.
+void ApplyInitialSelections(GamePages& pages);
+
+// One game's page back to its built-in values; a game outside 0-3 changes nothing. Callers follow
+// it with ApplyInitialSelections.
+void ResetGameSettings(GamePages& pages, GameId game);
+
+// The rule run when the user leaves binding slot `slot` holding `key`: each other slot of the game
+// holding the same key sets `slot` to "(none)" and asks for one "You can't use the same key twice".
+// Returns how many times that message is to be shown.
+int CheckDuplicateKey(GamePages& pages, GameId game, int slot, int key, int count);
+inline constexpr const char* DuplicateKeyMessage = "You can't use the same key twice";
+
+// Copies the settings two games share from `source`'s page onto `target`'s.
+void ApplySettingsAcross(GamePages& pages, GameId target, GameId source);
+
+} // namespace vr

@@ -1,0 +1,102 @@
+#include "keys.h"
+
+#include <gtest/gtest.h>
+
+using namespace vr;
+
+namespace {
+
+constexpr int Q1 = 0, Q2 = 1, HL = 2, Q3 = 3;
+
+// Every row, every game: the entry shown and the token written.
+TEST(EngineKeyName, EveryRowForEveryGame) {
+    struct Row {
+        int key;
+        const char* entry;
+        const char* q1;
+        const char* others; // Quake II, Half-Life and Quake III Arena
+    };
+    const Row rows[] = {
+        {0, "(none)", " ", " "},
+        {1, "Mouse1", "MOUSE1", "MOUSE1"},
+        {2, "Mouse2", "MOUSE2", "MOUSE2"},
+        {3, "Mouse3", "MOUSE3", "MOUSE3"},
+        {4, "[mwheelUp]", "MWHEELUP", "MWHEELUP"},
+        {5, "[mwheelDown]", "MWHEELDOWN", "MWHEELDOWN"},
+        {6, "LeftArrow", "LEFTARROW", "LEFTARROW"},
+        {7, "RightArrow", "RIGHTARROW", "RIGHTARROW"},
+        {8, "UpArrow", "UPARROW", "UPARROW"},
+        {9, "DownArrow", "DOWNARROW", "DOWNARROW"},
+        {10, "Enter", "ENTER", "ENTER"},
+        {11, "Space", "SPACE", "SPACE"},
+        {12, "TAB", "TAB", "TAB"},
+        {13, "BackSpace", "BACKSPACE", "BACKSPACE"},
+        {14, "Ctrl", "CTRL", "CTRL"},
+        {15, "Shift", "SHIFT", "SHIFT"},
+        {16, "Alt", "ALT", "ALT"},
+        {17, "PageUp", "PGUP", "PGUP"},
+        {18, "Page Down", "PGDN", "PGDN"},
+        {19, "Insert", "INS", "INS"},
+        {20, "Delete", "DEL", "DEL"},
+        {21, "Pause", "PAUSE", "PAUSE"},
+        {48, "0", "0", "0"},
+        {57, "9", "9", "9"},
+        {58, ",", ",", ","},
+        {59, ".", ".", "."},
+        {60, "\\", "\\", "\\"},
+        {61, ";", ";", ";"},
+        {62, "'", "'", "'"},
+        {63, "[", "[", "["},
+        {64, "]", "]", "]"},
+        {65, "/", "/", "/"},
+        {66, "-", "-", "-"},
+        {67, "=", "=", "="},
+        {68, "~", "~", "~"},
+        {81, "Num. 0", "INS", "KP_INS"},
+        {82, "Num. 1", "END", "KP_END"},
+        {83, "Num. 2", "DOWNARROW", "KP_DOWNARROW"},
+        {84, "Num. 3", "PGDN", "KP_PGDN"},
+        {85, "Num. 4", "LEFTARROW", "KP_LEFTARROW"},
+        {86, "Num. 5", "5", "KP_5"},
+        {87, "Num. 6", "RIGHTARROW", "KP_RIGHTARROW"},
+        {88, "Num. 7", "HOME", "KP_HOME"},
+        {89, "Num. 8", "UPARROW", "KP_UPARROW"},
+        {90, "Num. 9", "PGUP", "KP_PGUP"},
+        {91, "Num. /", "/", "KP_SLASH"},
+        {92, "Num. *", "*", "*"},
+        {93, "Num. -", "-", "KP_MINUS"},
+        {94, "Num. +", "+", "KP_PLUS"},
+        {95, "Num. ,", "DEL", "KP_DEL"},
+        {96, "Num. Enter", "ENTER", "KP_ENTER"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.key);
+        EXPECT_STREQ(KeyList()[r.key], r.entry);
+        EXPECT_EQ(EngineKeyName(Q1, r.key), QString::fromLatin1(r.q1));
+        for (int g : {Q2, HL, Q3}) EXPECT_EQ(EngineKeyName(g, r.key), QString::fromLatin1(r.others));
+    }
+    // Letters are shown in capitals and written in lower case; function keys as shown.
+    for (int i = 0; i < 26; ++i) {
+        const QString upper(QChar('A' + i));
+        EXPECT_EQ(QString::fromLatin1(KeyList()[22 + i]), upper);
+        for (int g : {Q1, Q2, HL, Q3}) EXPECT_EQ(EngineKeyName(g, 22 + i), upper.toLower());
+    }
+    for (int i = 0; i < 12; ++i) {
+        const QString name = QStringLiteral("F%1").arg(i + 1);
+        EXPECT_EQ(QString::fromLatin1(KeyList()[69 + i]), name);
+        for (int g : {Q1, Q2, HL, Q3}) EXPECT_EQ(EngineKeyName(g, 69 + i), name);
+    }
+    for (int i = 0; i < 10; ++i)
+        for (int g : {Q1, Q2, HL, Q3}) EXPECT_EQ(EngineKeyName(g, 48 + i), QString::number(i));
+}
+
+TEST(EngineKeyName, OutsideTheTablesIsEmpty) {
+    for (int g : {Q1, Q2, HL, Q3}) {
+        EXPECT_TRUE(EngineKeyName(g, -1).isEmpty());
+        EXPECT_TRUE(EngineKeyName(g, 97).isEmpty());
+    }
+    EXPECT_TRUE(EngineKeyName(-1, 1).isEmpty());
+    EXPECT_TRUE(EngineKeyName(4, 1).isEmpty());
+}
+
+} // namespace
