@@ -1,0 +1,28 @@
+#pragma once
+
+#include "games.h"
+#include "prompter.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+namespace vr {
+
+// The five modeless dialogs, each open at most once. The order is the one in which the main
+// window hands them the focus and in which shut-down closes them.
+enum DialogId : int { DlgApply, DlgDefault, DlgLoad, DlgRemove, DlgReset, DialogCount };
+
+// What the dialogs and commands need of the running program.
+struct AppContext {
+    GamePages& pages;
+    QString dataFolder; // ends in the platform's separator
+    Prompter& prompter;
+    QWidget* mainWindow = nullptr;
+    std::function<GameId()> currentGame;
+    std::array<QPointer<QWidget>, DialogCount> dialogs{};
+};
+
+} // namespace vr

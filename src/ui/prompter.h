@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace vr {
+
+// Everything the windows ask the user through a modal box or the file dialog goes through here,
+// so that tests can answer instead of a person.
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+
+    enum class Icon { None, Information, Warning };
+
+    // A message box with an OK button.
+    virtual void message(QWidget* parent, const QString& title, const QString& text, Icon icon = Icon::None) = 0;
+
+    // A message box with OK (the default) and Cancel; true for OK.
+    virtual bool okCancel(QWidget* parent, const QString& title, const QString& text) = 0;
+
+    // The file dialog, titled "Save Config as...", with an empty folder and name each time and the
+    // config-file filter. An empty path means the user cancelled.
+    struct FileChoice {
+        QString path;  // the full path, exactly as chosen
+        QString title; // the file name without its folder
+    };
+    virtual FileChoice openFile(QWidget* parent) = 0;
+    virtual FileChoice saveFile(QWidget* parent) = 0;
+};
+
+// The real boxes and the real file dialog.
+class WidgetPrompter : public Prompter {
+public:
+    void message(QWidget* parent, const QString& title, const QString& text, Icon icon = Icon::None) override;
+    bool okCancel(QWidget* parent, const QString& title, const QString& text) override;
+    FileChoice openFile(QWidget* parent) override;
+    FileChoice saveFile(QWidget* parent) override;
+};
+
+} // namespace vr

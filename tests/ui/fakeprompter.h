@@ -1,0 +1,47 @@
+#pragma once
+
+#include "prompter.h"
+
+#include <QStringList>
+
+#include <deque>
+
+namespace vr {
+
+// Answers boxes and file dialogs from a script and records what was asked, so no test blocks.
+class FakePrompter : public Prompter {
+public:
+    struct Shown {
+        QString title;
+        QString text;
+        Icon icon;
+    };
+    std::vector<Shown> messages;       // every message() and okCancel(), in order
+    std::deque<bool> okCancelAnswers;  // next answers to okCancel(); OK when empty
+    std::deque<FileChoice> fileAnswers; // next answers to openFile()/saveFile(); cancelled when empty
+    int fileDialogs = 0;
+
+    void message(QWidget*, const QString& title, const QString& text, Icon icon = Icon::None) override {
+        messages.push_back({title, text, icon});
+    }
+    bool okCancel(QWidget*, const QString& title, const QString& text) override {
+        messages.push_back({title, text, Icon::None});
+        if (okCancelAnswers.empty()) return true;
+        const bool answer = okCancelAnswers.front();
+        okCancelAnswers.pop_front();
+        return answer;
+    }
+    FileChoice openFile(QWidget*) override { return nextFile(); }
+    FileChoice saveFile(QWidget*) override { return nextFile(); }
+
+private:
+    FileChoice nextFile() {
+        ++fileDialogs;
+        if (fileAnswers.empty()) return {};
+        FileChoice choice = fileAnswers.front();
+        fileAnswers.pop_front();
+        return choice;
+    }
+};
+
+} // namespace vr
