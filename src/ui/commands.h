@@ -1,0 +1,27 @@
+#pragma once
+
+#include "appcontext.h"
+
+#include <QObject>
+
+namespace vr {
+
+// The menu commands that act on game pages: Save As and the five modeless dialogs.
+class Commands : public QObject {
+    Q_OBJECT
+public:
+    explicit Commands(AppContext& context, QObject* parent = nullptr);
+
+public slots:
+    void saveAs();            // File > Save As... (F12)
+    void openSaveAsDefault(); // File > Save as Default (Ctrl+S): Frm_Default
+    void openApply();         // Edit > Apply to All: Frm_Apply
+    void openReset();         // Edit > Reset Settings: Frm_Reset
+    void openLoad();          // Edit > Load default settings: Frm_Load
+    void openRemove();        // Edit > Remove default config: Frm_Remove
+
+private:
+    AppContext& m_context;
+};
+
+} // namespace vr
