@@ -417,7 +417,8 @@ std::optional<QString> SliderLabelText(LabelRule rule, int position) {
         return QStringLiteral("0.%1").arg(position);
     case LabelRule::Brightness:
         if (position < 0 || position > 10) return std::nullopt;
-        return QString::number(0.50 + 0.05 * position, 'f', 2);
+        // In hundredths, so that no binary fraction rounds the last digit.
+        return QStringLiteral("%1.%2").arg((50 + 5 * position) / 100).arg((50 + 5 * position) % 100, 2, 10, QLatin1Char('0'));
     case LabelRule::Handicap:
         return position == 100 ? QStringLiteral("(none)") : QString::number(position);
     case LabelRule::JoystickThreshold: return QString::number(position) + QStringLiteral(".15");

@@ -1,0 +1,267 @@
+#include "games.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace vr;
+
+namespace {
+
+constexpr GameId Q1 = 0, Q2 = 1, HL = 2, Q3 = 3;
+
+TEST(SliderLabelText, RulesAndTheirEdges) {
+    struct Case {
+        LabelRule rule;
+        int position;
+        std::optional<QString> text;
+    };
+    const Case cases[] = {
+        {LabelRule::Decimal, 30, "30"},       {LabelRule::Decimal, 105, "105"},
+        {LabelRule::Decimal, 0, "0"},         {LabelRule::Volume, 0, "0"},
+        {LabelRule::Volume, 1, "0.1"},        {LabelRule::Volume, 9, "0.9"},
+        {LabelRule::Volume, 10, "1.0"},       {LabelRule::Volume, 11, std::nullopt},
+        {LabelRule::Volume, -1, std::nullopt}, {LabelRule::Brightness, 0, "0.50"},
+        {LabelRule::Brightness, 1, "0.55"},   {LabelRule::Brightness, 3, "0.65"},
+        {LabelRule::Brightness, 7, "0.85"},   {LabelRule::Brightness, 9, "0.95"},
+        {LabelRule::Brightness, 10, "1.00"},  {LabelRule::Brightness, 11, std::nullopt},
+        {LabelRule::Handicap, 100, "(none)"}, {LabelRule::Handicap, 99, "99"},
+        {LabelRule::Handicap, 0, "0"},        {LabelRule::JoystickThreshold, 0, "0.15"},
+        {LabelRule::JoystickThreshold, 1, "1.15"}, {LabelRule::None, 3, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.rule) << " @ " << c.position);
+        EXPECT_EQ(SliderLabelText(c.rule, c.position), c.text);
+    }
+}
+
+TEST(GameSettings, NewPageHasTheTablesInitialValues) {
+    GamePages pages;
+    for (GameId g : {Q1, Q2, HL, Q3}) {
+        const GameSettings& page = pages.page(g);
+        for (int slot = 0; slot < page.slotCount(); ++slot) EXPECT_EQ(page.binding(slot), kNoKey);
+        EXPECT_EQ(page.text(static_cast<int>(page.def().settings.size()) - 1), "//Alias");
+    }
+    EXPECT_EQ(pages.page(Q1).slotCount(), 21);
+    EXPECT_EQ(pages.page(Q2).slotCount(), 26);
+    EXPECT_EQ(pages.page(HL).slotCount(), 39);
+    EXPECT_EQ(pages.page(Q3).slotCount(), 34);
+    EXPECT_EQ(pages.page(Q1).sliderLabel(q1::Brightness), "0.50");
+    EXPECT_EQ(pages.page(Q1).sliderPosition(q1::ScreenSize), 30);
+    EXPECT_EQ(pages.page(Q3).sliderLabel(q3::Handicap), "(none)");
+    EXPECT_EQ(pages.page(Q3).sliderLabel(q3::JoystickThreshold), "0.15");
+    EXPECT_EQ(pages.page(HL).text(hl::DecalLimit), "300");
+    EXPECT_EQ(pages.page(Q1).text(q1::HostName), "(none)");
+    EXPECT_TRUE(pages.page(Q2).listEntries(q2::Skin).isEmpty());
+    EXPECT_EQ(pages.page(Q2).listPosition(q2::Skin), -1);
+}
+
+TEST(GameSettings, ControlNamesAreUniqueWithinAGame) {
+    for (GameId g : {Q1, Q2, HL, Q3}) {
+        std::set<std::string> names;
+        for (const SettingDef& s : Game(g).settings) EXPECT_TRUE(names.insert(s.name).second) << s.name;
+        for (const DecorationDef& d : Game(g).decorations) EXPECT_TRUE(names.insert(d.name).second) << d.name;
+    }
+}
+
+TEST(GameSettings, SlidersRefusePositionsOutsideTheirRange) {
+    GameSettings page(Q1);
+    EXPECT_FALSE(page.setSlider(q1::ScreenSize, 29));
+    EXPECT_FALSE(page.setSlider(q1::ScreenSize, 121));
+    EXPECT_EQ(page.sliderPosition(q1::ScreenSize), 30);
+    EXPECT_TRUE(page.setSlider(q1::Brightness, 7));
+    EXPECT_EQ(page.sliderLabel(q1::Brightness), "0.85");
+    EXPECT_TRUE(page.setSlider(q1::Brightness, 0));
+    EXPECT_EQ(page.sliderLabel(q1::Brightness), "0.50");
+}
+
+TEST(GameSettings, ListsRefusePositionsBeyondTheirEntries) {
+    GameSettings page(Q1);
+    EXPECT_FALSE(page.setListPosition(q1::ShirtColor, 14));
+    EXPECT_TRUE(page.setListPosition(q1::ShirtColor, 13));
+    EXPECT_EQ(page.listText(q1::ShirtColor), "13 - Blue");
+    EXPECT_TRUE(page.setListPosition(q1::ShirtColor, -1));
+    EXPECT_EQ(page.listText(q1::ShirtColor), "");
+}
+
+TEST(AppearanceLists, QuakeColoursShareTwoSwatches) {
+    const auto colours = QuakeColourTable();
+    ASSERT_EQ(colours.size(), 14u);
+    auto rgb = [&](int i) { return std::tuple(colours[i].red, colours[i].green, colours[i].blue); };
+    EXPECT_EQ(rgb(7), rgb(10));
+    EXPECT_EQ(rgb(6), rgb(12));
+    EXPECT_EQ(rgb(1), std::tuple(128, 64, 0));
+    EXPECT_EQ(rgb(4), std::tuple(192, 0, 0));
+}
+
+TEST(AppearanceLists, ChoosingAQuake2ModelRefillsTheSkinsAndSelectsTheFirst) {
+    GameSettings page(Q2);
+    int skinSignals = 0;
+    QObject::connect(&page, &GameSettings::settingChanged, [&](int s) { skinSignals += s == q2::Skin; });
+
+    ASSERT_TRUE(page.setListPosition(q2::Model, 0));
+    EXPECT_EQ(page.listEntries(q2::Skin).size(), 24);
+    ASSERT_TRUE(page.setListPosition(q2::Skin, page.listEntries(q2::Skin).indexOf("kw_orange")));
+    EXPECT_EQ(page.listText(q2::Skin), "kw_orange");
+
+    ASSERT_TRUE(page.setListPosition(q2::Model, 1));
+    EXPECT_EQ(page.listEntries(q2::Skin).size(), 18);
+    EXPECT_FALSE(page.listEntries(q2::Skin).contains("kw_orange"));
+    EXPECT_EQ(page.listText(q2::Skin), "Athena");
+
+    ASSERT_TRUE(page.setListPosition(q2::Model, 2));
+    EXPECT_EQ(page.listEntries(q2::Skin).size(), 11);
+    EXPECT_EQ(page.listText(q2::Skin), "Oni911");
+    // Choosing the same model again still starts on its first skin.
+    ASSERT_TRUE(page.setListPosition(q2::Skin, 5));
+    ASSERT_TRUE(page.setListPosition(q2::Model, 2));
+    EXPECT_EQ(page.listPosition(q2::Skin), 0);
+
+    ASSERT_TRUE(page.setListPosition(q2::Model, -1));
+    EXPECT_TRUE(page.listEntries(q2::Skin).isEmpty());
+    EXPECT_EQ(page.listPosition(q2::Skin), -1);
+    EXPECT_FALSE(page.setListPosition(q2::Skin, 0));
+    EXPECT_GE(skinSignals, 5);
+}
+
+TEST(InitialSelections, StartFromTheFirstEntriesAndTheWeaponKeys) {
+    GamePages pages;
+    ApplyInitialSelections(pages);
+    EXPECT_EQ(pages.page(Q1).listPosition(q1::ShirtColor), 0);
+    EXPECT_EQ(pages.page(Q1).listPosition(q1::PantsColor), 0);
+    EXPECT_EQ(pages.page(Q2).listText(q2::Model), "Male");
+    EXPECT_EQ(pages.page(Q2).listText(q2::Skin), "Cipher");
+    EXPECT_EQ(pages.page(Q2).listText(q2::Handness), "Right");
+    EXPECT_EQ(pages.page(Q2).listText(q2::Crosshair), "(none)");
+    EXPECT_EQ(pages.page(HL).listText(hl::PlayerModel), "Gordon");
+    EXPECT_EQ(pages.page(Q3).listText(q3::Model), "Anarki -Blue");
+    const GameSettings& q3page = pages.page(Q3);
+    for (int slot = 0; slot < q3page.slotCount(); ++slot) {
+        const int expected = slot < 24 ? kNoKey : slot == 33 ? 48 : 49 + (slot - 24);
+        EXPECT_EQ(q3page.binding(slot), expected) << slot;
+    }
+    for (GameId g : {Q1, Q2, HL})
+        for (int slot = 0; slot < pages.page(g).slotCount(); ++slot) EXPECT_EQ(pages.page(g).binding(slot), kNoKey);
+}
+
+// Puts every setting of a page away from its built-in value.
+void Scramble(GameSettings& page) {
+    for (int slot = 0; slot < page.slotCount(); ++slot) page.setBinding(slot, 1 + slot);
+    const GameDef& def = page.def();
+    for (int s = 0; s < static_cast<int>(def.settings.size()); ++s) {
+        const SettingDef& sd = def.settings[s];
+        switch (sd.kind) {
+        case Kind::Text:
+        case Kind::Alias: page.setText(s, QStringLiteral("changed %1").arg(s)); break;
+        case Kind::List: page.setListPosition(s, static_cast<int>(page.listEntries(s).size()) - 1); break;
+        case Kind::Check: page.setChecked(s, true); break;
+        case Kind::Slider: page.setSlider(s, sd.slider.maximum == sd.slider.initial ? sd.slider.minimum
+                                                                                       : sd.slider.maximum);
+            break;
+        }
+    }
+}
+
+TEST(Reset, FollowedByTheInitialSelectionsGivesAFreshStart) {
+    GamePages fresh;
+    ApplyInitialSelections(fresh);
+    GamePages pages;
+    ApplyInitialSelections(pages);
+    for (GameId g : {Q1, Q2, HL, Q3}) Scramble(pages.page(g));
+    for (GameId g : {Q1, Q2, HL, Q3}) {
+        ResetGameSettings(pages, g);
+        ApplyInitialSelections(pages);
+        EXPECT_EQ(pages.page(g).values(), fresh.page(g).values()) << "game " << g;
+        // Pressing Reset twice changes nothing more.
+        ResetGameSettings(pages, g);
+        ApplyInitialSelections(pages);
+        EXPECT_EQ(pages.page(g).values(), fresh.page(g).values()) << "game " << g;
+    }
+}
+
+TEST(Reset, TouchesOnlyItsGameButTheInitialSelectionsActOnAll) {
+    GamePages pages;
+    ApplyInitialSelections(pages);
+    Scramble(pages.page(Q2));
+    Scramble(pages.page(Q3));
+    const PageValues q2Before = pages.page(Q2).values();
+    ResetGameSettings(pages, Q1);
+    EXPECT_EQ(pages.page(Q2).values(), q2Before);
+    ApplyInitialSelections(pages);
+    EXPECT_EQ(pages.page(Q2).listText(q2::Model), "Male");
+    EXPECT_EQ(pages.page(Q2).listText(q2::Handness), "Right");
+    EXPECT_EQ(pages.page(Q3).binding(33), 48);
+    EXPECT_EQ(pages.page(Q2).text(q2::HostName), q2Before.settings[q2::HostName].text);
+
+    GamePages untouched;
+    ResetGameSettings(untouched, 4);
+    ResetGameSettings(untouched, -1);
+    EXPECT_EQ(untouched.page(Q1).values(), GameSettings(Q1).values());
+}
+
+class DuplicateKey : public testing::Test {
+protected:
+    void SetUp() override {
+        ApplyInitialSelections(pages);
+        pages.startupComplete = true;
+    }
+    int Leave(GameId g, int slot) {
+        GameSettings& page = pages.page(g);
+        return CheckDuplicateKey(pages, g, slot, page.binding(slot), page.slotCount());
+    }
+    GamePages pages;
+};
+
+TEST_F(DuplicateKey, TheSlotLeftGoesToNoneOncePerOtherHolder) {
+    GameSettings& q1page = pages.page(Q1);
+    q1page.setBinding(0, 1); // Attack: Mouse1
+    q1page.setBinding(7, 1); // Run: Mouse1
+    EXPECT_EQ(Leave(Q1, 7), 1);
+    EXPECT_EQ(q1page.binding(7), kKeyNone);
+    EXPECT_EQ(q1page.binding(0), 1);
+
+    // Two other slots already share the key: two messages.
+    q1page.setBinding(18, 11);
+    q1page.setBinding(20, 11);
+    q1page.setBinding(3, 11);
+    EXPECT_EQ(Leave(Q1, 3), 2);
+    EXPECT_EQ(q1page.binding(3), kKeyNone);
+    EXPECT_EQ(q1page.binding(18), 11);
+    EXPECT_EQ(q1page.binding(20), 11);
+}
+
+TEST_F(DuplicateKey, NoneAndNoSelectionNeverCount) {
+    GameSettings& page = pages.page(Q2);
+    for (int slot = 0; slot < 5; ++slot) page.setBinding(slot, kKeyNone);
+    EXPECT_EQ(Leave(Q2, 2), 0);
+    EXPECT_EQ(Leave(Q2, 20), 0); // -1, like every other untouched slot
+}
+
+TEST_F(DuplicateKey, TheLastSlotsAndOtherPanesTakePart) {
+    pages.page(Q3).setBinding(0, 48); // "0" is Grappling Hook's initial key
+    EXPECT_EQ(Leave(Q3, 0), 1);
+    EXPECT_EQ(pages.page(Q3).binding(0), kKeyNone);
+
+    pages.page(HL).setBinding(3, 44);
+    pages.page(HL).setBinding(38, 44); // second controls page against the first
+    EXPECT_EQ(Leave(HL, 38), 1);
+    EXPECT_EQ(pages.page(HL).binding(38), kKeyNone);
+}
+
+TEST_F(DuplicateKey, GamesAreIndependent) {
+    pages.page(Q1).setBinding(0, 11);
+    pages.page(Q2).setBinding(0, 11);
+    EXPECT_EQ(Leave(Q1, 0), 0);
+    EXPECT_EQ(Leave(Q2, 0), 0);
+    EXPECT_EQ(pages.page(Q2).binding(0), 11);
+}
+
+TEST_F(DuplicateKey, SilentUntilStartupIsComplete) {
+    pages.startupComplete = false;
+    pages.page(Q1).setBinding(0, 1);
+    pages.page(Q1).setBinding(1, 1);
+    EXPECT_EQ(Leave(Q1, 1), 0);
+    EXPECT_EQ(pages.page(Q1).binding(1), 1);
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vr;
+
+namespace {
+
+TEST(PathFile, FirstFieldRules) {
+    struct Case {
+        const char* content;
+        std::optional<QString> field;
+    };
+    const Case cases[] = {
+        {"/data/games\r\nsecond line", "/data/games"},
+        {"/data/games\n", "/data/games"},
+        {"   /data/games", "/data/games"},            // leading blanks skipped
+        {"/data/My, Games", "/data/My"},              // a comma ends an unquoted field
+        {"\"/data/My, Games\",rest", "/data/My, Games"}, // quotes keep it and are dropped
+        {"  \"/quoted\" junk", "/quoted"},
+        {"\"/unterminated, x", "/unterminated, x"},
+        {"/trailing   \r\n", "/trailing"},
+        {",/after/comma", ""},
+        {"\r\n/second", ""},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        EXPECT_EQ(PathFileFirstField(QByteArray(c.content)), c.field);
+    }
+}
+
+TEST(Paths, TrailingSeparatorAndExistence) {
+    const QString sep = QDir::separator();
+    QString path = QStringLiteral("/x");
+    EXPECT_EQ(WithTrailingSeparator(path), "/x" + sep);
+    EXPECT_EQ(path, "/x" + sep); // stored back
+    QString root = sep;
+    EXPECT_EQ(WithTrailingSeparator(root), sep);
+    QString empty;
+    EXPECT_EQ(WithTrailingSeparator(empty), sep);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("f.txt");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_TRUE(FileExists(file));
+    EXPECT_FALSE(FileExists(dir.path()));
+    EXPECT_FALSE(FileExists(QString()));
+    EXPECT_FALSE(FileExists(dir.filePath("missing")));
+    EXPECT_TRUE(FolderExists(dir.path() + sep));
+    EXPECT_FALSE(FolderExists(file));
+    EXPECT_FALSE(FolderExists(QString()));
+    EXPECT_TRUE(AppFolder().endsWith(sep));
+}
+
+class DataFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(app.isValid());
+        ASSERT_TRUE(shared.isValid());
+        appFolder = app.path();
+        programFolder = app.path() + QDir::separator();
+    }
+    void WritePathFile(const QByteArray& content) {
+        QFile f(app.filePath(PathFileName));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    QTemporaryDir app;
+    QTemporaryDir shared;
+    QString appFolder;
+    QString programFolder;
+};
+
+TEST_F(DataFolder, WithoutAPathFileItIsTheProgramFolder) {
+    EXPECT_EQ(ResolveDataFolder(appFolder), programFolder);
+    EXPECT_EQ(ResolveDataFolder(programFolder), programFolder);
+}
+
+TEST_F(DataFolder, AnExistingFolderGetsItsSeparator) {
+    WritePathFile(shared.path().toLocal8Bit() + "\r\n");
+    EXPECT_EQ(ResolveDataFolder(appFolder), shared.path() + QDir::separator());
+}
+
+TEST_F(DataFolder, QuotesKeepACommaInTheFolderName) {
+    ASSERT_TRUE(QDir(shared.path()).mkdir("My, Games"));
+    WritePathFile("\"" + shared.filePath("My, Games").toLocal8Bit() + "\"\r\n");
+    EXPECT_EQ(ResolveDataFolder(appFolder), shared.filePath("My, Games") + QDir::separator());
+    // Unquoted, the value ends at the comma and names no folder.
+    WritePathFile(shared.filePath("My, Games").toLocal8Bit() + "\r\n");
+    EXPECT_EQ(ResolveDataFolder(appFolder), programFolder);
+}
+
+TEST_F(DataFolder, FallsBackToTheProgramFolder) {
+    for (const QByteArray& content :
+         {shared.filePath("missing").toLocal8Bit(), QByteArray(), QByteArray("\r\n"), QByteArray("  ,x")}) {
+        SCOPED_TRACE(content.constData());
+        WritePathFile(content);
+        EXPECT_EQ(ResolveDataFolder(appFolder), programFolder);
+    }
+    // A folder where the path file should be is not a path file.
+    QFile::remove(app.filePath(PathFileName));
+    ASSERT_TRUE(QDir(appFolder).mkdir(PathFileName));
+    EXPECT_EQ(ResolveDataFolder(appFolder), programFolder);
+}
+
+} // namespace
