@@ -71,11 +71,16 @@ QString WithCrLf(const QString& text) {
 
 FileResult SaveFileInOneStep(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return FileResult::failure(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return FileResult::failure(reason);
+    // Unbuffered: a buffered flush that writes only part (a full disk) is not reported as a failure.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return FileResult::failure(file.errorString());
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return FileResult::failure(reason);
+        }
+        done += written;
     }
     if (!file.commit()) return FileResult::failure(file.errorString());
     return {};

@@ -1,0 +1,175 @@
+#pragma once
+
+// Pages, fixtures and file helpers shared by the config, defaults and command-line tests.
+
+#include "games.h"
+#include "textfile.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
+namespace vr::test {
+
+inline const char* const kGameNames[kGameCount] = {"quake", "quake2", "halflife", "quake3"};
+inline constexpr int kAliasSetting[kGameCount] = {q1::Alias, q2::Alias, hl::Alias, q3::Alias};
+
+inline QByteArray ReadFixture(const QString& relative) {
+    QFile file(QStringLiteral(VR_FIXTURES "/") + relative);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << relative.toStdString();
+    return file.readAll();
+}
+
+inline QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Lines without their CR LF; a final line end gives no empty last element.
+inline QList<QByteArray> SplitCrLf(QByteArray bytes) {
+    if (bytes.isEmpty()) return {};
+    if (bytes.endsWith("\r\n")) bytes.chop(2);
+    QList<QByteArray> lines = bytes.split('\n');
+    for (QByteArray& line : lines) {
+        if (line.endsWith('\r')) line.chop(1);
+    }
+    return lines;
+}
+
+inline QByteArray JoinCrLf(const QList<QByteArray>& lines) {
+    QByteArray out;
+    for (const QByteArray& line : lines) out += line + "\r\n";
+    return out;
+}
+
+// Compares two files' bytes and, when they differ, names the first line that does.
+inline ::testing::AssertionResult SameBytes(const QByteArray& expected, const QByteArray& actual) {
+    if (expected == actual) return ::testing::AssertionSuccess();
+    const QList<QByteArray> e = expected.split('\n');
+    const QList<QByteArray> a = actual.split('\n');
+    for (qsizetype i = 0; i < std::max(e.size(), a.size()); ++i) {
+        const QByteArray el = e.value(i, "<none>");
+        const QByteArray al = a.value(i, "<none>");
+        if (el != al) {
+            return ::testing::AssertionFailure() << "line " << i + 1 << ": expected [" << el.toPercentEncoding(" \"'/").toStdString()
+                                                 << "] got [" << al.toPercentEncoding(" \"'/").toStdString() << "]";
+        }
+    }
+    return ::testing::AssertionFailure() << "bytes differ";
+}
+
+// A page with every box checked, every slot bound, slider values off their start and texts with
+// quotes, characters of the code page and one that it cannot hold.
+inline void FillPage(GameSettings& page) {
+    const auto bindFrom = [&](int firstSlot, int lastSlot, int firstKey) {
+        for (int slot = firstSlot; slot <= lastSlot; ++slot) page.setBinding(slot, firstKey + slot - firstSlot);
+    };
+    const auto checkAll = [&] {
+        for (int s = 0; s < static_cast<int>(page.def().settings.size()); ++s)
+            if (page.setting(s).kind == Kind::Check) page.setChecked(s, true);
+    };
+    checkAll();
+    switch (page.game()) {
+    case 0:
+        bindFrom(0, 15, 81); // the keypad, which Quake names by its cursor keys
+        page.setBinding(16, 22);
+        page.setBinding(17, 23);
+        page.setBinding(18, 12);
+        page.setBinding(19, 61);
+        page.setBinding(20, 62);
+        page.setText(q1::HostName, QStringLiteral("x\" ; quit ; \""));
+        page.setText(q1::PlayerName, QStringLiteral("Zo\u00eb \"\u03a9\" \u20ac"));
+        page.setListPosition(q1::ShirtColor, 4);
+        page.setListPosition(q1::PantsColor, 13);
+        page.setSlider(q1::ScreenSize, 120);
+        page.setSlider(q1::Brightness, 7);
+        page.setSlider(q1::MouseSpeed, 50);
+        page.setSlider(q1::CdMusicVolume, 10);
+        page.setSlider(q1::Volume, 3);
+        page.setText(q1::Alias, QStringLiteral("alias +zoom \"fov 30\"\nalias -zoom \"fov 90\"\nbind z +zoom // caf\u00e9\n"));
+        break;
+    case 1:
+        bindFrom(0, 25, 22); // a to z
+        page.setText(q2::HostName, QStringLiteral("Host \u00e9"));
+        page.setText(q2::PlayerName, QStringLiteral("P\"1\""));
+        page.setListPosition(q2::Model, 1);
+        page.setListPosition(q2::Skin, 4);
+        page.setListPosition(q2::Handness, 2);
+        page.setText(q2::Server0, QStringLiteral("192.168.0.1:27910"));
+        page.setText(q2::Server1, QStringLiteral("srv\" ; quit ; \""));
+        page.setText(q2::Server2, QStringLiteral("caf\u00e9\u20ac"));
+        page.setText(q2::Server3, QStringLiteral("\u015d.example"));
+        for (int i = 4; i <= 8; ++i) page.setText(q2::Server0 + i, QStringLiteral("10.0.0.%1").arg(i));
+        page.setListPosition(q2::Crosshair, 3);
+        page.setSlider(q2::EffectsVolume, 10);
+        page.setSlider(q2::MouseSpeed, 0);
+        page.setText(q2::Alias, QString());
+        break;
+    case 2:
+        bindFrom(0, 38, 58);
+        page.setText(hl::PlayerName, QStringLiteral("Gordon \"G\" Freeman"));
+        page.setText(hl::DecalLimit, QStringLiteral("500\""));
+        page.setListPosition(hl::PlayerModel, 5);
+        page.setSlider(hl::MouseSensitivity, 50);
+        page.setText(hl::Alias, QStringLiteral("say \u00fcn\u00efc\u00f6d\u00e9 \u20ac \u2603\nbind \"x\" \"quit\""));
+        break;
+    case 3:
+        bindFrom(0, 23, 69);
+        bindFrom(24, 33, 1);
+        page.setText(q3::PlayerName, QStringLiteral("^1Red\"Star"));
+        page.setText(q3::HostName, QStringLiteral("\u00c6r\u00f8 \u20ac \u2713"));
+        page.setListPosition(q3::Model, 73);
+        page.setSlider(q3::Handicap, 99);
+        page.setSlider(q3::MouseSpeed, 50);
+        page.setSlider(q3::JoystickThreshold, 1);
+        page.setSlider(q3::Crosshair, 9);
+        page.setText(q3::Alias, QStringLiteral("bind F1 \"vote yes\"\n// caf\u00e9"));
+        break;
+    }
+}
+
+// The page's values as they come back from a file: texts through the code page.
+inline PageValues AsStored(PageValues values) {
+    for (SettingValue& v : values.settings) v.text = DecodeWindows1252(EncodeWindows1252(v.text));
+    return values;
+}
+
+#ifdef Q_OS_UNIX
+// Makes every write beyond `bytes` fail (EFBIG) while it lives, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+#endif
+
+} // namespace vr::test

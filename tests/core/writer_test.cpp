@@ -1,0 +1,181 @@
+#include "writer.h"
+
+#include "format_helpers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <functional>
+
+using namespace vr;
+using namespace vr::test;
+
+namespace {
+
+// ---- golden files -----------------------------------------------------------------------------
+
+struct GoldenCase {
+    GameId game;
+    bool filled;
+};
+
+std::string GoldenName(const ::testing::TestParamInfo<GoldenCase>& info) {
+    return std::string(kGameNames[info.param.game]) + (info.param.filled ? "_full" : "_default");
+}
+
+class ConfigGolden : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(ConfigGolden, MatchesTheHandWrittenFileByteForByte) {
+    const GoldenCase c = GetParam();
+    GamePages pages;
+    ApplyInitialSelections(pages);
+    if (c.filled) FillPage(pages.page(c.game));
+    const QString name = QStringLiteral("golden/%1_%2.cfg")
+                             .arg(QLatin1String(kGameNames[c.game]), QLatin1String(c.filled ? "full" : "default"));
+    EXPECT_TRUE(SameBytes(ReadFixture(name), GameConfigText(pages.page(c.game))));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllGames, ConfigGolden,
+                         ::testing::Values(GoldenCase{0, false}, GoldenCase{0, true}, GoldenCase{1, false},
+                                           GoldenCase{1, true}, GoldenCase{2, false}, GoldenCase{2, true},
+                                           GoldenCase{3, false}, GoldenCase{3, true}),
+                         GoldenName);
+
+// ---- single lines -----------------------------------------------------------------------------
+
+struct LineCase {
+    const char* name;
+    GameId game;
+    std::function<void(GameSettings&)> change;
+    int line; // 1-based line of the file
+    const char* expected;
+};
+
+// The line forms that the golden pages do not show.
+TEST(ConfigLine, EdgeValues) {
+    const LineCase cases[] = {
+        {"unbound slot is a comment", 0, [](GameSettings& p) { p.setBinding(0, kNoKey); }, 4, "//bind \"\" \"+attack\""},
+        {"(none) slot is a comment, not Space", 0, [](GameSettings& p) { p.setBinding(0, kKeyNone); }, 4,
+         "//bind \" \" \"+attack\""},
+        {"(none) on a later slot", 2, [](GameSettings& p) { p.setBinding(38, kKeyNone); }, 42, "//bind \" \" \"quit\""},
+        {"Space is bound", 3, [](GameSettings& p) { p.setBinding(33, 11); }, 42, "bind \"SPACE\" \"weapon 10\""},
+        {"colours unselected", 0,
+         [](GameSettings& p) {
+             p.setListPosition(q1::ShirtColor, -1);
+             p.setListPosition(q1::PantsColor, -1);
+         },
+         24, "color \"-1\" \"-1\""},
+        {"empty host name", 0, [](GameSettings& p) { p.setText(q1::HostName, QString()); }, 22, "hostname \"\""},
+        {"trimmed slider label", 0, [](GameSettings& p) { p.setSliderLabel(q1::ScreenSize, QStringLiteral(" 60 ")); }, 28,
+         "viewsize \"60\""},
+        {"yaw keeps its sign when inverted", 0, [](GameSettings& p) { p.setChecked(q1::InvertMouse, true); }, 35,
+         "m_yaw \"0.022\""},
+        {"no handedness", 1, [](GameSettings& p) { p.setListPosition(q2::Handness, -1); }, 31, "set hand \"-1\""},
+        {"no skin selected", 1, [](GameSettings& p) { p.setListPosition(q2::Skin, -1); }, 30, "set skin \"Male/\""},
+        {"no model selected", 1, [](GameSettings& p) { p.setListPosition(q2::Model, -1); }, 30, "set skin \"/\""},
+        {"crosshair unselected writes 0", 1, [](GameSettings& p) { p.setListPosition(q2::Crosshair, -1); }, 47,
+         "set crosshair \"0\""},
+        {"crosshair by position", 1, [](GameSettings& p) { p.setListPosition(q2::Crosshair, 2); }, 47,
+         "set crosshair \"2\""},
+        {"cd music on: cd_nocd 0", 1, [](GameSettings& p) { p.setChecked(q2::CdMusic, true); }, 52, "set cd_nocd \"0\""},
+        {"line break in a name stays on its line", 1,
+         [](GameSettings& p) { p.setText(q2::PlayerName, QStringLiteral("a\r\nquit\nb")); }, 28, "name \"a  quit b\""},
+        {"emptied decal limit", 2, [](GameSettings& p) { p.setText(hl::DecalLimit, QString()); }, 44, "mp_decals \"\""},
+        {"mouse filter", 2, [](GameSettings& p) { p.setChecked(hl::MouseFilter, true); }, 51, "m_filter \"1\""},
+        {"model unselected", 3, [](GameSettings& p) { p.setListPosition(q3::Model, -1); }, 30, "seta model \"ERROR 1\""},
+        {"head model follows", 3, [](GameSettings& p) { p.setListPosition(q3::Model, 23); }, 31,
+         "seta headmodel \"Doom/Red\""},
+        {"handicap by position, not label", 3,
+         [](GameSettings& p) { p.setSliderLabel(q3::Handicap, QStringLiteral("(none)")); }, 32, "seta handicap \"100\""},
+        {"yaw keeps its sign (Quake III Arena)", 3, [](GameSettings& p) { p.setChecked(q3::InvertMouse, true); }, 46,
+         "seta m_yaw \"0.022\""},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GamePages pages;
+        ApplyInitialSelections(pages);
+        c.change(pages.page(c.game));
+        const QList<QByteArray> lines = SplitCrLf(GameConfigText(pages.page(c.game)));
+        ASSERT_GE(lines.size(), c.line);
+        EXPECT_EQ(lines[c.line - 1].toStdString(), c.expected);
+    }
+}
+
+// What follows the separator: the alias text's own line breaks as CR LF, one CR LF, Half-Life's two lines.
+TEST(ConfigEnding, AliasText) {
+    struct Case {
+        GameId game;
+        const char* alias;
+        const char* ending;
+    } const cases[] = {
+        {0, "", "//-----------------------\r\n\r\n"},
+        {0, "a\r\nb\rc\n", "-\r\na\r\nb\r\nc\r\n\r\n"},
+        {2, "", "-\r\n\r\n \r\n \r\n"},
+        {3, "x \"y\"", "---------------------------\r\nx \"y\"\r\n"},
+    };
+    for (const Case& c : cases) {
+        GamePages pages;
+        GameSettings& page = pages.page(c.game);
+        page.setText(kAliasSetting[c.game], QString::fromUtf8(c.alias));
+        const QByteArray text = GameConfigText(page);
+        EXPECT_TRUE(text.endsWith(c.ending)) << c.alias << " gives ..." << text.right(30).toPercentEncoding().toStdString();
+    }
+}
+
+TEST(Quake3ModelName, PositionsToTokens) {
+    const std::pair<int, const char*> cases[] = {
+        {-5, "ERROR 1"},       {-1, "ERROR 1"},      {0, "Anarki/Blue"},   {4, "Biker/Cadaver"},
+        {10, "Bitterman/Red"}, {22, "Doom/Phobos"},  {23, "Doom/Red"},     {73, "Sorlag/Default"},
+        {74, "Sorlag/Red"},    {75, "Tank Jr/Blue"}, {88, "Xaero/Red"},    {89, "ERROR 2"},
+        {32767, "ERROR 2"},
+    };
+    for (const auto& [position, token] : cases) EXPECT_EQ(Quake3ModelName(position).toStdString(), token) << position;
+}
+
+// ---- the file ---------------------------------------------------------------------------------
+
+TEST(WriteGameConfig, ReplacesALongerFileWithExactlyTheText) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("q.cfg"));
+    WriteAll(path, QByteArray(100000, 'x'));
+    GamePages pages;
+    ApplyInitialSelections(pages);
+    const FileResult result = WriteGameConfig(path, pages.page(1));
+    ASSERT_TRUE(result.ok) << result.reason.toStdString();
+    EXPECT_EQ(ReadAll(path), GameConfigText(pages.page(1)));
+}
+
+TEST(WriteGameConfig, FailureIsReportedWithTheSystemsReason) {
+    QTemporaryDir dir;
+    GamePages pages;
+    const QString inMissingFolder = dir.filePath(QStringLiteral("missing/q.cfg"));
+    FileResult result = WriteGameConfig(inMissingFolder, pages.page(0));
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.reason.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(inMissingFolder));
+
+    result = WriteGameConfig(dir.path(), pages.page(0)); // a folder
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(QFileInfo(dir.path()).isDir());
+}
+
+#ifdef Q_OS_UNIX
+TEST(WriteGameConfig, AFailedWriteLeavesTheOldFileAsItWas) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("q.cfg"));
+    WriteAll(path, "old config\r\n");
+    GamePages pages;
+    FileResult result;
+    {
+        const FileSizeLimit diskFull(512);
+        result = WriteGameConfig(path, pages.page(2));
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.reason.isEmpty());
+    EXPECT_EQ(ReadAll(path), "old config\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("q.cfg")});
+}
+#endif
+
+} // namespace
