@@ -1,0 +1,54 @@
+#include "games.h"
+#include "look.h"
+#include "paths.h"
+#include "prompter.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// For the tests that run the program itself: every box is written to stderr and answered with
+// OK at once, file dialogs are cancelled.
+class AutoAnswerPrompter : public vr::Prompter {
+public:
+    void message(QWidget*, const QString& title, const QString& text, Icon) override { report(title, text); }
+    bool okCancel(QWidget*, const QString& title, const QString& text) override {
+        report(title, text);
+        return true;
+    }
+    FileChoice openFile(QWidget*) override { return {}; }
+    FileChoice saveFile(QWidget*) override { return {}; }
+
+private:
+    static void report(const QString& title, const QString& text) {
+        std::fprintf(stderr, "message: %s: %s\n", qPrintable(title), qPrintable(text));
+        std::fflush(stderr);
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vevaruza-rore"));
+    QApplication::setApplicationVersion(vr::VersionText());
+    QGuiApplication::setDesktopFileName(QStringLiteral("vevaruza-rore"));
+    vr::InitUiResources();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/vr/vevaruza-rore.svg")));
+    QApplication::setFont(vr::ProgramFont());
+
+    std::unique_ptr<vr::Prompter> prompter;
+    if (qEnvironmentVariableIsSet("VR_TEST_AUTO_ANSWER"))
+        prompter = std::make_unique<AutoAnswerPrompter>();
+    else
+        prompter = std::make_unique<vr::WidgetPrompter>();
+
+    vr::Startup startup(*prompter, vr::AppFolder());
+    if (!startup.begin()) return 0;
+    return QApplication::exec();
+}

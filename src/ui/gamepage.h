@@ -1,0 +1,63 @@
+#pragma once
+
+#include "games.h"
+#include "prompter.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QGroupBox;
+class QPushButton;
+
+namespace vr {
+
+// One tab of the main window: the game's icon, its four pane buttons and its panes, every
+// setting built from the game's tables and bound to its page of settings.
+class GamePage : public QWidget {
+    Q_OBJECT
+public:
+    GamePage(GamePages& pages, GameId game, Prompter& prompter, QWidget* parent = nullptr);
+
+    GameId game() const { return m_game; }
+    GameSettings& settings() { return m_pages.page(m_game); }
+
+    // The pane in front: 0-3, or 4 for Half-Life's second controls page.
+    int currentPane() const { return m_currentPane; }
+    QGroupBox* pane(int pane) const { return m_panes[pane]; }
+    int paneCount() const;
+
+    // Places on a page are given within the whole tab control; `origin` is where this page's
+    // top-left corner lies in it.
+    void setOrigin(QPoint origin);
+
+public slots:
+    void showPane(int button); // a click on pane button `button`
+    void turnControlsPage(int button); // a click on Half-Life's Next/Previous `button`
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    using Refresh = std::function<void()>;
+    void build();
+    void buildSlots();
+    void buildSettings();
+    void buildDecorations();
+    QWidget* paneWidget(int pane) const;
+    void leaveSlot(int slot);
+
+    GamePages& m_pages;
+    GameId m_game;
+    Prompter& m_prompter;
+    QWidget* m_canvas = nullptr;
+    std::array<QPushButton*, 4> m_paneButtons{};
+    std::array<QGroupBox*, 5> m_panes{};
+    int m_currentPane = PaneControls;
+    std::vector<Refresh> m_bindingRefresh;
+    std::vector<std::vector<Refresh>> m_settingRefresh;
+};
+
+} // namespace vr

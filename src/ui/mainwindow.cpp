@@ -1,0 +1,191 @@
+#include "mainwindow.h"
+
+#include "commands.h"
+#include "configeditor.h"
+#include "defaults.h"
+#include "gamepage.h"
+#include "look.h"
+#include "paths.h"
+#include "splash.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace vr {
+
+// ---- GameTabs ---------------------------------------------------------------------------------
+
+GameTabs::GameTabs(QWidget* parent) : QTabWidget(parent) {
+    setObjectName(QStringLiteral("Tabstrip_Game"));
+    setToolTip(QStringLiteral("Select what game to create a config-file for"));
+}
+
+void GameTabs::addGamePage(GamePage* page, const QString& caption) {
+    addTab(page, caption);
+    alignPages();
+}
+
+void GameTabs::resizeEvent(QResizeEvent* event) {
+    QTabWidget::resizeEvent(event);
+    alignPages();
+}
+
+void GameTabs::showEvent(QShowEvent* event) {
+    QTabWidget::showEvent(event);
+    alignPages();
+}
+
+void GameTabs::alignPages() {
+    // Every page sits where the tab control puts its stack of pages.
+    const auto* stack = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const QPoint origin = stack ? stack->pos() : QPoint();
+    for (int i = 0; i < count(); ++i) {
+        if (auto* page = qobject_cast<GamePage*>(widget(i))) page->setOrigin(origin);
+    }
+}
+
+// ---- MainWindow -------------------------------------------------------------------------------
+
+MainWindow::MainWindow(Prompter& prompter, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_context{m_pages, QString(), prompter, this, {}, {}} {
+    InitUiResources();
+    setObjectName(QStringLiteral("Frm_Main_Config"));
+    setWindowIcon(QIcon(QStringLiteral(":/vr/vevaruza-rore.svg")));
+    setFont(ProgramFont());
+    m_context.currentGame = [this] { return currentGame(); };
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(Px(7485), Px(6030));
+    setCentralWidget(client);
+
+    m_tabs = new GameTabs(client);
+    m_tabs->setGeometry(TwipsRect({135, 128, 7215, 5775}));
+    for (GameId g = 0; g < kGameCount; ++g) {
+        m_gamePages[g] = new GamePage(m_pages, g, prompter);
+        m_tabs->addGamePage(m_gamePages[g], QString::fromLatin1(Game(g).tabCaption));
+    }
+    m_tabs->setCurrentIndex(0);
+
+    m_commands = new Commands(m_context, this);
+    m_editor = new ConfigEditor(m_context, client);
+    m_editor->setGeometry(TwipsRect({135, 128, 7215, 5775}));
+    m_editor->hide();
+    connect(m_editor, &ConfigEditor::editorOpened, this, [this] { showEditor(true); });
+    connect(m_editor, &ConfigEditor::editorClosed, this, [this] { showEditor(false); });
+
+    buildMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildMenus() {
+    struct Item {
+        const char* name;
+        const char* caption;
+        QKeySequence shortcut;
+    };
+    const auto add = [](QMenu* menu, const Item& item) {
+        QAction* action = menu->addAction(QString::fromLatin1(item.caption));
+        action->setObjectName(QString::fromLatin1(item.name));
+        action->setShortcut(item.shortcut);
+        return action;
+    };
+    const auto separator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QString::fromLatin1(name)); };
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnu_file"));
+    connect(add(file, {"mnu_file_open", "&Open File", QKeySequence(Qt::CTRL | Qt::Key_O)}), &QAction::triggered, m_editor,
+            &ConfigEditor::openFile);
+    m_saveDefault = add(file, {"mnu_file_save_default", "&Save as Default", QKeySequence(Qt::CTRL | Qt::Key_S)});
+    connect(m_saveDefault, &QAction::triggered, m_commands, &Commands::openSaveAsDefault);
+    m_saveAs = add(file, {"mnu_file_save_as", "Save &As...", QKeySequence(Qt::Key_F12)});
+    connect(m_saveAs, &QAction::triggered, m_commands, &Commands::saveAs);
+    separator(file, "mnu_blank(1)");
+    connect(add(file, {"mnu_file_exit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_E)}), &QAction::triggered, this,
+            &MainWindow::shutDown);
+
+    m_editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
+    m_editMenu->setObjectName(QStringLiteral("mnu_edit"));
+    connect(add(m_editMenu, {"mnu_edit_Apply_to_all", "&Apply to All", {}}), &QAction::triggered, m_commands,
+            &Commands::openApply);
+    connect(add(m_editMenu, {"mnu_edit_Reset", "&Reset Settings", {}}), &QAction::triggered, m_commands,
+            &Commands::openReset);
+    separator(m_editMenu, "mnu_blank2");
+    connect(add(m_editMenu, {"mnu_edit_load", "&Load default settings", {}}), &QAction::triggered, m_commands,
+            &Commands::openLoad);
+    m_removeDefaults = add(m_editMenu, {"mnu_file_clear", "R&emove default config", {}});
+    connect(m_removeDefaults, &QAction::triggered, m_commands, &Commands::openRemove);
+}
+
+void MainWindow::showEditor(bool shown) {
+    for (QAction* action : {m_removeDefaults, m_saveAs, m_saveDefault, m_editMenu->menuAction()})
+        action->setEnabled(!shown);
+    m_tabs->setVisible(!shown);
+    m_editor->setVisible(shown);
+}
+
+GameId MainWindow::currentGame() const { return m_tabs->currentIndex(); }
+
+void MainWindow::load(const QString& appFolder, SplashWindow* splash) {
+    m_splash = splash;
+    m_context.dataFolder = appFolder;
+    m_context.dataFolder = ResolveDataFolder(appFolder);
+    if (splash) {
+        splash->setTip(QStringLiteral("Loading Complete. Standby..."));
+        splash->timer()->stop();
+    }
+    setWindowTitle(QString::fromLatin1(ProgramTitle) + QStringLiteral(" v") + VersionText());
+    ApplyInitialSelections(m_pages);
+    // Each game on its own: one that cannot be read leaves the others loading.
+    for (GameId g = 0; g < kGameCount; ++g) LoadGameDefaults(m_pages.page(g), m_context.dataFolder);
+    m_pages.startupComplete = true;
+    if (splash) splash->close();
+}
+
+void MainWindow::showCentred() {
+    ensurePolished();
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    show();
+}
+
+void MainWindow::shutDown() {
+    m_shuttingDown = true;
+    for (const QPointer<QWidget>& dialog : m_context.dialogs) {
+        if (dialog) dialog->close();
+    }
+    close();
+    if (m_splash) m_splash->close();
+    QCoreApplication::quit();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The close box ends the program like File > Exit.
+    if (!m_shuttingDown) shutDown();
+    event->accept();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    // An open dialog stays in front of the main window; the last of the order ends with the focus.
+    for (const QPointer<QWidget>& dialog : m_context.dialogs) {
+        if (dialog && dialog->isVisible()) {
+            dialog->activateWindow();
+            dialog->setFocus(Qt::ActiveWindowFocusReason);
+        }
+    }
+}
+
+} // namespace vr

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "appcontext.h"
+#include "games.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTabWidget>
+
+#include <array>
+
+class QAction;
+class QMenu;
+
+namespace vr {
+
+class Commands;
+class ConfigEditor;
+class GamePage;
+class SplashWindow;
+
+// Tabstrip_Game: one tab per game. Its pages take their places from the tab control's own corner.
+class GameTabs : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit GameTabs(QWidget* parent = nullptr);
+    void addGamePage(GamePage* page, const QString& caption);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void alignPages();
+};
+
+// Frm_Main_Config: the four game pages on their tabs, the menus and the config editor.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(Prompter& prompter, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The load step of start-up: the data folder from `appFolder`, the caption, the initial
+    // selections and every game's saved defaults; then the splash, if any, is closed.
+    void load(const QString& appFolder, SplashWindow* splash = nullptr);
+
+    // Shows the window in the middle of its screen.
+    void showCentred();
+
+    GamePages& pages() { return m_pages; }
+    AppContext& context() { return m_context; }
+    GameId currentGame() const;
+    GamePage* gamePage(GameId game) const { return m_gamePages[game]; }
+
+public slots:
+    // Closes the dialogs, this window and the splash, and ends the program; nothing is asked.
+    void shutDown();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildMenus();
+    void showEditor(bool shown);
+
+    GamePages m_pages;
+    AppContext m_context;
+    GameTabs* m_tabs = nullptr;
+    std::array<GamePage*, kGameCount> m_gamePages{};
+    Commands* m_commands = nullptr;
+    ConfigEditor* m_editor = nullptr;
+    QMenu* m_editMenu = nullptr;
+    QAction* m_saveDefault = nullptr;
+    QAction* m_saveAs = nullptr;
+    QAction* m_removeDefaults = nullptr;
+    QPointer<QWidget> m_splash;
+    bool m_shuttingDown = false;
+};
+
+} // namespace vr

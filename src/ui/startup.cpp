@@ -1,0 +1,78 @@
+#include "startup.h"
+
+#include "mainwindow.h"
+#include "splash.h"
+
+#include <QDir>
+#include <QProgressBar>
+#include <QStandardPaths>
+#include <QTimer>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace vr {
+
+namespace {
+
+QString UserTag() {
+#ifdef Q_OS_UNIX
+    return QString::number(getuid());
+#else
+    return qEnvironmentVariable("USERNAME");
+#endif
+}
+
+} // namespace
+
+QString InstanceLockPath() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) folder = QDir::tempPath();
+    return QDir(folder).filePath(QStringLiteral("vevaruza-rore-%1.lock").arg(UserTag()));
+}
+
+std::unique_ptr<QLockFile> TakeInstanceLock() {
+    auto lock = std::make_unique<QLockFile>(InstanceLockPath());
+    // A lock left by a copy that died is taken over; a live copy's lock is never stale.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) return nullptr;
+    return lock;
+}
+
+Startup::Startup(Prompter& prompter, QString appFolder, QObject* parent)
+    : QObject(parent), m_prompter(prompter), m_appFolder(std::move(appFolder)) {}
+
+Startup::~Startup() = default;
+
+bool Startup::begin() {
+    m_splash = std::make_unique<SplashWindow>();
+    m_lock = TakeInstanceLock();
+    if (!m_lock) {
+        m_prompter.message(nullptr, QString::fromLatin1(AlreadyRunningTitle), QString::fromLatin1(AlreadyRunningMessage),
+                           Prompter::Icon::Information);
+        m_splash.reset();
+        return false;
+    }
+    connect(m_splash->timer(), &QTimer::timeout, this, &Startup::firstTick);
+    m_splash->showCentred();
+    m_splash->timer()->start();
+    return true;
+}
+
+void Startup::firstTick() {
+    if (m_ticked) return;
+    m_ticked = true;
+    QProgressBar* progress = m_splash->progressBar();
+    progress->setRange(0, 200);
+    progress->setValue(progress->minimum());
+    m_splash->setTip(QStringLiteral("Loading Controls and Images..."));
+    for (int position = 0; position <= 200; ++position) progress->setValue(position);
+
+    m_main = std::make_unique<MainWindow>(m_prompter);
+    m_main->load(m_appFolder, m_splash.get());
+    m_main->showCentred();
+    emit mainWindowShown();
+}
+
+} // namespace vr

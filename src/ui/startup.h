@@ -1,0 +1,53 @@
+#pragma once
+
+#include "prompter.h"
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace vr {
+
+class MainWindow;
+class SplashWindow;
+
+// Where the per-user lock of a running copy lives.
+QString InstanceLockPath();
+
+// The lock held for the life of a running copy; null when another copy holds it.
+std::unique_ptr<QLockFile> TakeInstanceLock();
+
+inline constexpr const char* AlreadyRunningMessage = "Vevaruza is allready running";
+inline constexpr const char* AlreadyRunningTitle = "Duvododoza";
+
+// Start-up in its order: the splash, the second-copy check, then on the splash's first tick the
+// progress, the main window's load step and the main window.
+class Startup : public QObject {
+    Q_OBJECT
+public:
+    Startup(Prompter& prompter, QString appFolder, QObject* parent = nullptr);
+    ~Startup() override;
+
+    // False when another copy runs: the user has been told and nothing else may start.
+    bool begin();
+
+    SplashWindow* splash() const { return m_splash.get(); }
+    MainWindow* mainWindow() const { return m_main.get(); }
+
+signals:
+    void mainWindowShown();
+
+private:
+    void firstTick();
+
+    Prompter& m_prompter;
+    QString m_appFolder;
+    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<SplashWindow> m_splash;
+    std::unique_ptr<MainWindow> m_main;
+    bool m_ticked = false;
+};
+
+} // namespace vr
