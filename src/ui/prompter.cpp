@@ -1,7 +1,9 @@
 #include "prompter.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QMessageBox>
 
 namespace vr {
@@ -17,19 +19,40 @@ QMessageBox::Icon ToBoxIcon(Prompter::Icon icon) {
     return QMessageBox::NoIcon;
 }
 
-Prompter::FileChoice AskForFile(QWidget* parent, QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, QStringLiteral("Save Config as..."));
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    // The program asks its own overwrite question.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilters({QStringLiteral("Config file (*.CFG)"), QStringLiteral("All Files (*.*)")});
+Prompter::FileChoice AskForFile(QWidget* parent, FileDialogMode mode) {
+    QFileDialog dialog(parent);
+    PrepareFileDialog(dialog, mode);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     const QString path = dialog.selectedFiles().constFirst();
     return {path, QFileInfo(path).fileName()};
 }
 
 } // namespace
+
+void PrepareFileDialog(QFileDialog& dialog, FileDialogMode mode) {
+    // Qt's own dialog on every platform: native ones differ in whether "*.CFG" finds x.cfg.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setWindowTitle(QString::fromLatin1(FileDialogTitle));
+    const bool open = mode == FileDialogMode::Open;
+    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // The program asks its own overwrite question.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setDefaultSuffix(QString());
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    dialog.setNameFilters({QString::fromLatin1(ConfigFilter), QString::fromLatin1(AllFilesFilter)});
+    dialog.selectFile(QString());
+
+    // Qt reads "*.*" literally (names without a dot would be hidden) and, when saving, rewrites
+    // the typed name's extension on a change of filter; the file types list is handled here.
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    if (!model || !types) return;
+    QObject::disconnect(types, &QComboBox::activated, &dialog, nullptr);
+    QObject::connect(types, &QComboBox::activated, &dialog, [model](int index) {
+        model->setNameFilters({index == 0 ? QStringLiteral("*.CFG") : QStringLiteral("*")});
+    });
+}
 
 void WidgetPrompter::message(QWidget* parent, const QString& title, const QString& text, Icon icon) {
     QMessageBox box(ToBoxIcon(icon), title, text, QMessageBox::Ok, parent);
@@ -42,8 +65,8 @@ bool WidgetPrompter::okCancel(QWidget* parent, const QString& title, const QStri
     return box.exec() == QMessageBox::Ok;
 }
 
-Prompter::FileChoice WidgetPrompter::openFile(QWidget* parent) { return AskForFile(parent, QFileDialog::AcceptOpen); }
+Prompter::FileChoice WidgetPrompter::openFile(QWidget* parent) { return AskForFile(parent, FileDialogMode::Open); }
 
-Prompter::FileChoice WidgetPrompter::saveFile(QWidget* parent) { return AskForFile(parent, QFileDialog::AcceptSave); }
+Prompter::FileChoice WidgetPrompter::saveFile(QWidget* parent) { return AskForFile(parent, FileDialogMode::Save); }
 
 } // namespace vr

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QFileDialog;
 class QWidget;
 
 namespace vr {
@@ -38,5 +39,16 @@ public:
     FileChoice openFile(QWidget* parent) override;
     FileChoice saveFile(QWidget* parent) override;
 };
+
+inline constexpr const char* FileDialogTitle = "Save Config as...";
+inline constexpr const char* ConfigFilter = "Config file (*.CFG)";
+inline constexpr const char* AllFilesFilter = "All Files (*.*)";
+
+enum class FileDialogMode { Open, Save };
+
+// Sets up a fresh file dialog the way every file command shows it: the title, no folder or name
+// chosen, the two filters, no overwrite question of its own. The config filter matches names
+// regardless of case (x.cfg, X.CFG) and "All Files" lists every file, with or without a dot.
+void PrepareFileDialog(QFileDialog& dialog, FileDialogMode mode);
 
 } // namespace vr

@@ -1,0 +1,312 @@
+#include "dialogs.h"
+
+#include "defaults.h"
+#include "paths.h"
+#include "twips.h"
+#include "writer.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+namespace vr {
+
+namespace {
+
+constexpr const char* kOverwriteTitle = "Overwrite File.";
+constexpr const char* kOverwriteText = "Do you wish to overwrite the file?";
+constexpr const char* kSelfApplyText = "Can't Apply settings to itself";
+
+// A long list of problems would make a box taller than the screen.
+constexpr int kMaxProblemLines = 15;
+
+QString Latin(const char* text) { return QString::fromLatin1(text); }
+
+} // namespace
+
+QString FileProblemText(const QString& path, const QString& verb, const QString& reason) {
+    QString text = QStringLiteral("The file \"%1\" could not be %2.").arg(QDir::toNativeSeparators(path), verb);
+    if (!reason.isEmpty()) text += QLatin1Char('\n') + reason;
+    return text;
+}
+
+void WarnAboutFile(AppContext& context, QWidget* parent, const QString& text) {
+    context.prompter.message(parent, Latin(ProgramTitle), text, Prompter::Icon::Warning);
+}
+
+bool AskOverwrite(AppContext& context, QWidget* parent) {
+    return context.prompter.okCancel(parent, Latin(kOverwriteTitle), Latin(kOverwriteText));
+}
+
+// SmallDialog
+
+SmallDialog::SmallDialog(AppContext& context, DialogId id, const QString& caption, int clientWidth,
+                         int clientHeight)
+    : QDialog(context.mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::MSWindowsFixedSizeDialogHint),
+      m_context(context), m_id(id) {
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Same font as the main window, so that the captions fit the same places.
+    setAttribute(Qt::WA_WindowPropagation);
+    setModal(false);
+    setSizeGripEnabled(false);
+    setFixedSize(Px(clientWidth), Px(clientHeight));
+}
+
+void SmallDialog::present() {
+    QPointer<QWidget>& slot = m_context.dialogs[m_id];
+    if (slot && slot != this) slot->close();
+    slot = this;
+    show(); // a dialog with a parent centres itself on it
+    activateWindow();
+}
+
+GameId SmallDialog::currentGame() const {
+    const GameId game = m_context.currentGame ? m_context.currentGame() : 0;
+    return IsGame(game) ? game : -1;
+}
+
+QLabel* SmallDialog::addLabel(const QString& name, const QString& text, Place place) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(TwipsRect(place));
+    return label;
+}
+
+QComboBox* SmallDialog::addGameList(const QString& name, Place place) {
+    auto* list = new QComboBox(this);
+    list->setObjectName(name);
+    for (GameId g = 0; g < kGameCount; ++g) list->addItem(Latin(Game(g).name));
+    list->setGeometry(TwipsRect(place));
+    return list;
+}
+
+QPushButton* SmallDialog::addButton(const QString& name, const QString& text, Place place) {
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(name);
+    button->setGeometry(TwipsRect(place));
+    return button;
+}
+
+void SmallDialog::setCancelButton(QPushButton* button) {
+    m_cancel = button;
+    connect(button, &QPushButton::clicked, this, &SmallDialog::finish);
+}
+
+void SmallDialog::reject() {
+    if (m_cancel) m_cancel->click();
+    else finish();
+}
+
+void SmallDialog::finish() {
+    unregister();
+    QWidget* main = m_context.mainWindow;
+    // Closed first: the main window's focus rule would hand the focus straight back to an open dialog.
+    done(Rejected);
+    if (main) main->activateWindow();
+}
+
+void SmallDialog::closeEvent(QCloseEvent* event) {
+    // Closed from outside (reopened, or the program ends): no Cancel, no focus hand-over.
+    unregister();
+    event->accept();
+}
+
+void SmallDialog::unregister() {
+    if (m_context.dialogs[m_id] == this) m_context.dialogs[m_id] = nullptr;
+}
+
+// ResetDialog
+
+ResetDialog::ResetDialog(AppContext& context)
+    : SmallDialog(context, DlgReset, QStringLiteral("Reset Settings"), 4095, 1425) {
+    addLabel(QStringLiteral("Label1"), QStringLiteral("Reset to Default settings for:"), {120, 240, 2175, 255});
+    m_games = addGameList(QStringLiteral("Combo_Reset"), {2400, 180, 1575, 315});
+    auto* reset = addButton(QStringLiteral("Cmd_reset(0)"), QStringLiteral("Reset"), {600, 840, 1215, 375});
+    setCancelButton(addButton(QStringLiteral("Cmd_reset(1)"), QStringLiteral("Cancel"), {2280, 840, 1215, 375}));
+    connect(reset, &QPushButton::clicked, this, &ResetDialog::reset);
+
+    m_games->setCurrentIndex(0);
+    if (currentGame() >= 0) m_games->setCurrentIndex(currentGame());
+}
+
+void ResetDialog::reset() {
+    const GameId game = m_games->currentIndex();
+    if (!IsGame(game)) return;
+    ResetGameSettings(m_context.pages, game);
+    ApplyInitialSelections(m_context.pages);
+}
+
+// ApplyDialog
+
+ApplyDialog::ApplyDialog(AppContext& context)
+    : SmallDialog(context, DlgApply, QStringLiteral("Apply to all"), 3480, 1785) {
+    addLabel(QStringLiteral("Label1(1)"), QStringLiteral("Apply the settings for"), {120, 300, 1575, 255});
+    m_source = addGameList(QStringLiteral("Combo_Apply(1)"), {1800, 270, 1575, 315});
+    addLabel(QStringLiteral("Label1(0)"), QStringLiteral("to:"), {1440, 660, 255, 255});
+    m_target = addGameList(QStringLiteral("Combo_Apply(0)"), {1800, 630, 1575, 315});
+    m_apply = addButton(QStringLiteral("Cmd_Apply(0)"), QStringLiteral("Apply"), {120, 1200, 1455, 375});
+    auto* cancel = addButton(QStringLiteral("Cmd_Apply(1)"), QStringLiteral("Cancel"), {1800, 1200, 1455, 375});
+    setCancelButton(cancel);
+    setTabOrder(m_target, m_apply);
+    setTabOrder(m_apply, cancel);
+    setTabOrder(cancel, m_source);
+
+    connect(m_source, &QComboBox::currentIndexChanged, this, &ApplyDialog::updateApplyButton);
+    connect(m_target, &QComboBox::currentIndexChanged, this, &ApplyDialog::updateApplyButton);
+    connect(m_apply, &QPushButton::clicked, this, &ApplyDialog::apply);
+
+    m_source->setCurrentIndex(currentGame());
+    m_apply->setEnabled(false);
+    m_target->setCurrentIndex(-1);
+    m_target->setFocus();
+}
+
+void ApplyDialog::updateApplyButton() {
+    const int target = m_target->currentIndex();
+    const int source = m_source->currentIndex();
+    m_apply->setEnabled(target >= 0 && source >= 0 && target != source);
+}
+
+void ApplyDialog::apply() {
+    const GameId target = m_target->currentIndex();
+    const GameId source = m_source->currentIndex();
+    if (!IsGame(target) || !IsGame(source)) return;
+    if (target == source) {
+        m_context.prompter.message(this, Latin(ProgramTitle), Latin(kSelfApplyText));
+        return;
+    }
+    ApplySettingsAcross(m_context.pages, target, source);
+}
+
+// DefaultDialog
+
+DefaultDialog::DefaultDialog(AppContext& context)
+    : SmallDialog(context, DlgDefault, QStringLiteral("Save as Default"), 3990, 1440) {
+    addLabel(QStringLiteral("Label1(0)"), QStringLiteral("Save settings for:"), {120, 300, 1335, 255});
+    m_games = addGameList(QStringLiteral("Combo_Default"), {1440, 240, 1575, 315});
+    addLabel(QStringLiteral("Label1(1)"), QStringLiteral("as default."), {3120, 300, 735, 255});
+    auto* save =
+        addButton(QStringLiteral("Cmd_Default(0)"), QStringLiteral("Save as Default"), {240, 840, 1455, 375});
+    auto* cancel = addButton(QStringLiteral("Cmd_Default(1)"), QStringLiteral("Cancel"), {2280, 840, 1455, 375});
+    setCancelButton(cancel);
+    setTabOrder(save, cancel);
+    setTabOrder(cancel, m_games);
+    connect(save, &QPushButton::clicked, this, &DefaultDialog::save);
+
+    m_games->setCurrentIndex(0);
+    if (currentGame() >= 0) m_games->setCurrentIndex(currentGame());
+    save->setFocus();
+}
+
+void DefaultDialog::save() {
+    const GameId game = m_games->currentIndex();
+    if (!IsGame(game)) return;
+    const QString& folder = m_context.dataFolder;
+    const QString path = folder + DefaultFileName(game);
+    if (FileExists(path) && !AskOverwrite(m_context, this)) return;
+
+    const GameSettings& page = m_context.pages.page(game);
+    if (const FileResult written = WriteGameConfig(path, page); !written) {
+        WarnAboutFile(m_context, this, FileProblemText(path, QStringLiteral("saved"), written.reason));
+        return;
+    }
+    if (const FileResult written = SaveNumericDefaults(page, folder); !written) {
+        // The reason names the file that failed.
+        WarnAboutFile(m_context, this,
+                      QStringLiteral("The defaults of %1 could not be saved in \"%2\".\n%3")
+                          .arg(Latin(Game(game).name), QDir::toNativeSeparators(folder), written.reason));
+    }
+}
+
+// DefaultFilesDialog
+
+DefaultFilesDialog::DefaultFilesDialog(AppContext& context, Action action)
+    : SmallDialog(context, action == Action::Load ? DlgLoad : DlgRemove,
+                  action == Action::Load ? QStringLiteral("Load Default Settings")
+                                         : QStringLiteral("Remove Default Settings"),
+                  3225, 2370),
+      m_action(action) {
+    const bool loading = action == Action::Load;
+    addLabel(QStringLiteral("Label1"),
+             loading ? QStringLiteral("Load Default config-files for:") : QStringLiteral("Remove Default config-files for:"),
+             {465, 120, 2295, 255});
+    constexpr std::array<Place, kGameCount> places = {
+        {{120, 600, 1335, 255}, {120, 960, 1335, 255}, {1560, 600, 1335, 255}, {1560, 960, 1575, 255}}};
+    for (GameId g = 0; g < kGameCount; ++g) {
+        auto* box = new QCheckBox(Latin(Game(g).name), this);
+        box->setObjectName(QStringLiteral("Check_Remove(%1)").arg(g));
+        box->setGeometry(TwipsRect(places[g]));
+        box->setEnabled(false);
+        m_games[g] = box;
+    }
+    m_run = addButton(QStringLiteral("Cmd_Remove(0)"),
+                      loading ? QStringLiteral("Load settings") : QStringLiteral("Remove Files"),
+                      {120, 1800, 1335, 375});
+    auto* cancel = addButton(QStringLiteral("Cmd_Remove(1)"), QStringLiteral("Cancel"), {1680, 1800, 1335, 375});
+    setCancelButton(cancel);
+    setTabOrder(m_games[0], m_games[1]);
+    setTabOrder(m_games[1], m_games[2]);
+    setTabOrder(m_games[2], m_run);
+    setTabOrder(m_run, cancel);
+    setTabOrder(cancel, m_games[3]);
+    connect(m_run, &QPushButton::clicked, this, &DefaultFilesDialog::run);
+
+    bool any = false;
+    for (GameId g = 0; g < kGameCount; ++g) {
+        const bool saved = FileExists(context.dataFolder + DefaultFileName(g));
+        m_games[g]->setEnabled(saved);
+        any = any || saved;
+    }
+    if (!any) m_run->setEnabled(false);
+}
+
+void DefaultFilesDialog::run() {
+    if (m_action == Action::Load) load();
+    else remove();
+}
+
+void DefaultFilesDialog::load() {
+    QStringList problems;
+    for (GameId g = 0; g < kGameCount; ++g) {
+        if (m_games[g]->isChecked()) problems += LoadGameDefaults(m_context.pages.page(g), m_context.dataFolder).problems;
+    }
+    AppContext& context = m_context;
+    finish();
+    if (problems.isEmpty()) return;
+    const qsizetype total = problems.size();
+    if (total > kMaxProblemLines) {
+        problems.resize(kMaxProblemLines);
+        problems += QStringLiteral("... and %1 more.").arg(total - kMaxProblemLines);
+    }
+    const QString text = QStringLiteral("Some saved defaults in \"%1\" could not be loaded:\n")
+                             .arg(QDir::toNativeSeparators(context.dataFolder)) +
+                         problems.join(QLatin1Char('\n'));
+    WarnAboutFile(context, context.mainWindow, text);
+}
+
+void DefaultFilesDialog::remove() {
+    QStringList problems;
+    for (GameId g = 0; g < kGameCount; ++g) {
+        if (!m_games[g]->isChecked()) continue;
+        for (const QString& name : {DefaultFileName(g), NumericFileName(g), AliasFileName(g)}) {
+            const QString path = m_context.dataFolder + name;
+            if (!FileExists(path)) continue;
+            QFile file(path);
+            if (!file.remove()) problems += FileProblemText(path, QStringLiteral("deleted"), file.errorString());
+        }
+        ResetGameSettings(m_context.pages, g);
+        ApplyInitialSelections(m_context.pages);
+    }
+    AppContext& context = m_context;
+    finish();
+    if (!problems.isEmpty()) WarnAboutFile(context, context.mainWindow, problems.join(QStringLiteral("\n\n")));
+}
+
+} // namespace vr

@@ -1,0 +1,419 @@
+// The five small dialogs: their windows, opening steps and buttons.
+
+#include "commands.h"
+#include "defaults.h"
+#include "dlg_harness.h"
+#include "paths.h"
+#include "writer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace vr;
+
+namespace {
+
+template <class T>
+T* Child(QWidget* dialog, const QString& name) {
+    return dialog ? dialog->findChild<T*>(name) : nullptr;
+}
+
+void Open(Commands& commands, const QString& command) {
+    QVERIFY(QMetaObject::invokeMethod(&commands, qPrintable(command)));
+}
+
+// The widgets that Tab visits, in order, starting at `first`.
+QStringList FocusChain(QWidget* dialog, QWidget* first) {
+    QStringList names;
+    QWidget* w = first;
+    do {
+        if (w->focusPolicy() & Qt::TabFocus && w != dialog) names << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w && w != first && names.size() < 20);
+    return names;
+}
+
+// A page as a fresh window shows it before any defaults are loaded.
+PageValues InitialPage(GameId game) {
+    GamePages fresh;
+    ApplyInitialSelections(fresh);
+    return fresh.page(game).values();
+}
+
+// Non-numbers where the Numeric file wants numbers.
+QByteArray BrokenNumeric() { return QByteArray("x\r\n").repeated(60); }
+
+} // namespace
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void windows_data();
+    void windows();
+    void openingPreselectsCurrentGame();
+    void resetButton();
+    void applyButtonRules_data();
+    void applyButtonRules();
+    void applyCopiesOntoTarget();
+    void saveAsDefault();
+    void saveAsDefaultReportsFailures_data();
+    void saveAsDefaultReportsFailures();
+    void savedGamesOffered_data();
+    void savedGamesOffered();
+    void loadTickedGames();
+    void loadReportsProblemsInGameOrder();
+    void removeDeletesAndResets();
+};
+
+void DialogsTest::windows_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("twips");
+    QTest::addColumn<QStringList>("focusOrder");
+    QTest::addColumn<QString>("cancel");
+
+    QTest::newRow("Reset") << "openReset" << int(DlgReset) << "Reset Settings" << QSize(4095, 1425)
+                           << QStringList{"Combo_Reset", "Cmd_reset(0)", "Cmd_reset(1)"} << "Cmd_reset(1)";
+    QTest::newRow("Apply") << "openApply" << int(DlgApply) << "Apply to all" << QSize(3480, 1785)
+                           << QStringList{"Combo_Apply(0)", "Cmd_Apply(0)", "Cmd_Apply(1)", "Combo_Apply(1)"}
+                           << "Cmd_Apply(1)";
+    QTest::newRow("Default") << "openSaveAsDefault" << int(DlgDefault) << "Save as Default" << QSize(3990, 1440)
+                             << QStringList{"Cmd_Default(0)", "Cmd_Default(1)", "Combo_Default"} << "Cmd_Default(1)";
+    const QStringList shared{"Check_Remove(0)", "Check_Remove(1)", "Check_Remove(2)",
+                             "Cmd_Remove(0)",   "Cmd_Remove(1)",   "Check_Remove(3)"};
+    QTest::newRow("Load") << "openLoad" << int(DlgLoad) << "Load Default Settings" << QSize(3225, 2370) << shared
+                          << "Cmd_Remove(1)";
+    QTest::newRow("Remove") << "openRemove" << int(DlgRemove) << "Remove Default Settings" << QSize(3225, 2370)
+                            << shared << "Cmd_Remove(1)";
+}
+
+// Caption, fixed client size, a title bar with no boxes, owned by the main window, modeless,
+// centred on it, the focus order, and Esc as Cancel.
+void DialogsTest::windows() {
+    QFETCH(QString, command);
+    QFETCH(int, id);
+    QFETCH(QString, caption);
+    QFETCH(QSize, twips);
+    QFETCH(QStringList, focusOrder);
+    QFETCH(QString, cancel);
+
+    Harness h;
+    Commands commands(h.context);
+    Open(commands, command);
+    QPointer<QWidget> dialog = h.context.dialogs[id];
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), caption);
+    QCOMPARE(dialog->size(), twips / 15);
+    QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    QCOMPARE(dialog->windowType(), Qt::Dialog);
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    for (const Qt::WindowType hint : {Qt::WindowCloseButtonHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                      Qt::WindowMaximizeButtonHint})
+        QVERIFY(!(flags & hint));
+    QCOMPARE(dialog->parentWidget(), &h.main);
+    QVERIFY(!dialog->isModal());
+    QVERIFY((dialog->geometry().center() - h.main.geometry().center()).manhattanLength() <= 2);
+
+    QCOMPARE(FocusChain(dialog, Child<QWidget>(dialog, focusOrder.first())), focusOrder);
+    QVERIFY(Child<QPushButton>(dialog, cancel));
+
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QVERIFY(!h.context.dialogs[id]);
+    QTRY_VERIFY(dialog.isNull());
+}
+
+// Every opening starts afresh from the selected tab; the command replaces an open instance.
+void DialogsTest::openingPreselectsCurrentGame() {
+    Harness h;
+    Commands commands(h.context);
+    for (const GameId current : {2, 3}) {
+        h.current = current;
+        commands.openReset();
+        commands.openSaveAsDefault();
+        commands.openApply();
+        QCOMPARE(Child<QComboBox>(h.context.dialogs[DlgReset], "Combo_Reset")->currentIndex(), current);
+        QCOMPARE(Child<QComboBox>(h.context.dialogs[DlgDefault], "Combo_Default")->currentIndex(), current);
+        QWidget* apply = h.context.dialogs[DlgApply];
+        QCOMPARE(Child<QComboBox>(apply, "Combo_Apply(1)")->currentIndex(), current);
+        QCOMPARE(Child<QComboBox>(apply, "Combo_Apply(0)")->currentIndex(), -1);
+        QVERIFY(!Child<QPushButton>(apply, "Cmd_Apply(0)")->isEnabled());
+        QCOMPARE(apply->focusWidget(), Child<QWidget>(apply, "Combo_Apply(0)"));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(h.main.findChildren<QDialog*>().count(), 3); // the first three were closed and deleted
+}
+
+void DialogsTest::resetButton() {
+    Harness h;
+    h.current = 1;
+    GameSettings& quake2 = h.pages.page(1);
+    quake2.setBinding(0, 5);
+    quake2.setText(q2::PlayerName, QStringLiteral("Player"));
+    quake2.setListPosition(q2::Model, 2);
+    h.pages.page(0).setBinding(3, 7);
+    h.pages.page(3).setBinding(24, 0); // a weapon key taken off
+
+    Commands commands(h.context);
+    commands.openReset();
+    QWidget* dialog = h.context.dialogs[DlgReset];
+    auto* reset = Child<QPushButton>(dialog, "Cmd_reset(0)");
+    reset->click();
+    QVERIFY(quake2.values() == InitialPage(1));
+    QCOMPARE(h.pages.page(3).binding(24), 49); // the initial selections act on every page
+    QCOMPARE(h.pages.page(0).binding(3), 7);
+    QVERIFY(h.prompter.messages.empty());
+    QCOMPARE(h.context.dialogs[DlgReset], dialog); // stays open
+
+    // Another game chosen in the list is reset, not the one on screen.
+    Child<QComboBox>(dialog, "Combo_Reset")->setCurrentIndex(0);
+    reset->click();
+    QVERIFY(h.pages.page(0).values() == InitialPage(0));
+
+    Child<QPushButton>(dialog, "Cmd_reset(1)")->click();
+    QVERIFY(!h.context.dialogs[DlgReset]);
+}
+
+void DialogsTest::applyButtonRules_data() {
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("no target") << 0 << -1 << false;
+    QTest::newRow("same game") << 2 << 2 << false;
+    QTest::newRow("different games") << 0 << 3 << true;
+    QTest::newRow("no source") << -1 << 1 << false;
+    QTest::newRow("different games, other way") << 3 << 0 << true;
+}
+
+void DialogsTest::applyButtonRules() {
+    QFETCH(int, source);
+    QFETCH(int, target);
+    QFETCH(bool, enabled);
+    Harness h;
+    Commands commands(h.context);
+    commands.openApply();
+    QWidget* dialog = h.context.dialogs[DlgApply];
+    // Set in both orders: the rule follows either list's change.
+    Child<QComboBox>(dialog, "Combo_Apply(0)")->setCurrentIndex(target);
+    Child<QComboBox>(dialog, "Combo_Apply(1)")->setCurrentIndex(source);
+    QCOMPARE(Child<QPushButton>(dialog, "Cmd_Apply(0)")->isEnabled(), enabled);
+    Child<QComboBox>(dialog, "Combo_Apply(0)")->setCurrentIndex(-1);
+    Child<QComboBox>(dialog, "Combo_Apply(0)")->setCurrentIndex(target);
+    QCOMPARE(Child<QPushButton>(dialog, "Cmd_Apply(0)")->isEnabled(), enabled);
+}
+
+void DialogsTest::applyCopiesOntoTarget() {
+    Harness h;
+    GameSettings& quake = h.pages.page(0);
+    GameSettings& quake3 = h.pages.page(3);
+    quake.setText(q1::PlayerName, QStringLiteral("Ranger"));
+    quake.setBinding(0, 5);
+    quake3.setChecked(q3::Autoswitch, true);
+    const PageValues source = quake.values();
+
+    Commands commands(h.context);
+    commands.openApply();
+    QWidget* dialog = h.context.dialogs[DlgApply];
+    Child<QComboBox>(dialog, "Combo_Apply(0)")->setCurrentIndex(3);
+    Child<QPushButton>(dialog, "Cmd_Apply(0)")->click();
+
+    QCOMPARE(quake3.text(q3::PlayerName), QStringLiteral("Ranger"));
+    QCOMPARE(quake3.binding(0), 5);
+    QVERIFY(quake3.checked(q3::Autoswitch)); // no counterpart: untouched
+    QVERIFY(quake.values() == source);
+    QVERIFY(h.pages.startupComplete);
+    QVERIFY(h.prompter.messages.empty());
+    QCOMPARE(h.context.dialogs[DlgApply], dialog);
+    QCOMPARE(Child<QComboBox>(dialog, "Combo_Apply(0)")->currentIndex(), 3);
+    QCOMPARE(Child<QComboBox>(dialog, "Combo_Apply(1)")->currentIndex(), 0);
+}
+
+// Three files written; the question is about the Default file only, asked once per click.
+void DialogsTest::saveAsDefault() {
+    Harness h;
+    h.current = 1;
+    GameSettings& page = h.pages.page(1);
+    page.setText(q2::PlayerName, QStringLiteral("Strogg"));
+    const QString defaultPath = h.path(DefaultFileName(1));
+    const QString numericPath = h.path(NumericFileName(1));
+    const QString aliasPath = h.path(AliasFileName(1));
+    Harness::write(numericPath, "stale");
+
+    Commands commands(h.context);
+    commands.openSaveAsDefault();
+    QWidget* dialog = h.context.dialogs[DlgDefault];
+    auto* save = Child<QPushButton>(dialog, "Cmd_Default(0)");
+    save->click();
+    QVERIFY(h.prompter.messages.empty());
+    QCOMPARE(Harness::read(defaultPath), GameConfigText(page));
+    QCOMPARE(Harness::read(numericPath), NumericFileText(page));
+    QCOMPARE(Harness::read(aliasPath), AliasFileText(page));
+    QCOMPARE(h.context.dialogs[DlgDefault], dialog);
+
+    for (const bool ok : {false, true}) {
+        for (const QString& path : {defaultPath, numericPath, aliasPath}) Harness::write(path, "old");
+        h.prompter.messages.clear();
+        h.prompter.okCancelAnswers = {ok};
+        save->click();
+        QCOMPARE(h.prompter.messages.size(), size_t(1));
+        QCOMPARE(h.prompter.messages[0].title, QStringLiteral("Overwrite File."));
+        QCOMPARE(h.prompter.messages[0].text, QStringLiteral("Do you wish to overwrite the file?"));
+        QCOMPARE(Harness::read(defaultPath), ok ? GameConfigText(page) : QByteArray("old"));
+        QCOMPARE(Harness::read(numericPath), ok ? NumericFileText(page) : QByteArray("old"));
+        QCOMPARE(Harness::read(aliasPath), ok ? AliasFileText(page) : QByteArray("old"));
+        QCOMPARE(h.context.dialogs[DlgDefault], dialog);
+    }
+}
+
+void DialogsTest::saveAsDefaultReportsFailures_data() {
+    QTest::addColumn<QString>("folder");  // the data folder, relative to the scratch folder
+    QTest::addColumn<QString>("blocker"); // a folder in the way of one file
+    QTest::addColumn<QString>("named");   // what the message must name
+    QTest::addColumn<bool>("defaultWritten");
+    QTest::newRow("data folder is a file") << "plain/" << "" << "Default.q_1" << false;
+    QTest::newRow("data folder missing") << "missing/" << "" << "Default.q_1" << false;
+    QTest::newRow("Numeric file blocked") << "" << "Numeric.q_1" << "Numeric.q_1" << true;
+}
+
+void DialogsTest::saveAsDefaultReportsFailures() {
+    QFETCH(QString, folder);
+    QFETCH(QString, blocker);
+    QFETCH(QString, named);
+    QFETCH(bool, defaultWritten);
+    Harness h;
+    Harness::write(h.path(QStringLiteral("plain")), "not a folder");
+    h.context.dataFolder = h.folder() + QDir::toNativeSeparators(folder);
+    if (!blocker.isEmpty()) QVERIFY(QDir(h.dir.path()).mkdir(blocker));
+
+    Commands commands(h.context);
+    commands.openSaveAsDefault();
+    Child<QPushButton>(h.context.dialogs[DlgDefault], "Cmd_Default(0)")->click();
+
+    QCOMPARE(h.prompter.messages.size(), size_t(1));
+    const FakePrompter::Shown& shown = h.prompter.messages[0];
+    QCOMPARE(shown.title, QStringLiteral("Vevaruza Rore"));
+    QCOMPARE(shown.icon, Prompter::Icon::Warning);
+    QVERIFY2(shown.text.contains(named), qPrintable(shown.text));
+    QCOMPARE(FileExists(h.context.dataFolder + DefaultFileName(0)), defaultWritten);
+    QVERIFY(!FileExists(h.context.dataFolder + AliasFileName(0)));
+}
+
+void DialogsTest::savedGamesOffered_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QList<bool>>("offered");
+    QTest::addColumn<bool>("action");
+    const QStringList some{"Default.q_1", "Default.h_l", "Numeric.q_2", "Alias.q_3"};
+    const QList<bool> none{false, false, false, false};
+    QTest::newRow("Load, none saved") << "openLoad" << QStringList{"Numeric.q_1"} << none << false;
+    QTest::newRow("Load, some saved") << "openLoad" << some << QList<bool>{true, false, true, false} << true;
+    QTest::newRow("Remove, none saved") << "openRemove" << QStringList{} << none << false;
+    QTest::newRow("Remove, some saved") << "openRemove" << some << QList<bool>{true, false, true, false} << true;
+}
+
+// Only a Default file counts; boxes start unticked; no box enabled disables the action button.
+void DialogsTest::savedGamesOffered() {
+    QFETCH(QString, command);
+    QFETCH(QStringList, files);
+    QFETCH(QList<bool>, offered);
+    QFETCH(bool, action);
+    Harness h;
+    for (const QString& name : files) Harness::write(h.path(name), "");
+    Commands commands(h.context);
+    Open(commands, command);
+    QWidget* dialog = h.context.dialogs[command == "openLoad" ? DlgLoad : DlgRemove];
+    for (GameId g = 0; g < kGameCount; ++g) {
+        auto* box = Child<QCheckBox>(dialog, QStringLiteral("Check_Remove(%1)").arg(g));
+        QCOMPARE(box->text(), QString::fromLatin1(Game(g).name));
+        QCOMPARE(box->isEnabled(), offered[g]);
+        QVERIFY(!box->isChecked());
+    }
+    QCOMPARE(Child<QPushButton>(dialog, "Cmd_Remove(0)")->isEnabled(), action);
+}
+
+void DialogsTest::loadTickedGames() {
+    Harness h;
+    for (const GameId g : {0, 2}) {
+        GameSettings& page = h.pages.page(g);
+        page.setText(g == 0 ? int(q1::PlayerName) : int(hl::PlayerName), QStringLiteral("Saved %1").arg(g));
+        QVERIFY(WriteGameConfig(h.path(DefaultFileName(g)), page));
+        QVERIFY(SaveNumericDefaults(page, h.folder()));
+        ResetGameSettings(h.pages, g);
+    }
+    ApplyInitialSelections(h.pages);
+
+    Commands commands(h.context);
+    commands.openLoad();
+    QPointer<QWidget> dialog = h.context.dialogs[DlgLoad];
+    Child<QCheckBox>(dialog, "Check_Remove(0)")->setChecked(true);
+    Child<QPushButton>(dialog, "Cmd_Remove(0)")->click();
+
+    QCOMPARE(h.pages.page(0).text(q1::PlayerName), QStringLiteral("Saved 0"));
+    QVERIFY(h.pages.page(2).values() == InitialPage(2)); // not ticked
+    QVERIFY(h.prompter.messages.empty());
+    QVERIFY(!h.context.dialogs[DlgLoad]);
+    QTRY_VERIFY(dialog.isNull());
+}
+
+void DialogsTest::loadReportsProblemsInGameOrder() {
+    Harness h;
+    for (const GameId g : {2, 0}) {
+        Harness::write(h.path(DefaultFileName(g)), "");
+        Harness::write(h.path(NumericFileName(g)), BrokenNumeric());
+    }
+    Commands commands(h.context);
+    commands.openLoad();
+    QWidget* dialog = h.context.dialogs[DlgLoad];
+    Child<QCheckBox>(dialog, "Check_Remove(2)")->setChecked(true);
+    Child<QCheckBox>(dialog, "Check_Remove(0)")->setChecked(true);
+    Child<QPushButton>(dialog, "Cmd_Remove(0)")->click();
+
+    QCOMPARE(h.prompter.messages.size(), size_t(1));
+    const FakePrompter::Shown& shown = h.prompter.messages[0];
+    QCOMPARE(shown.title, QStringLiteral("Vevaruza Rore"));
+    QCOMPARE(shown.icon, Prompter::Icon::Warning);
+    const qsizetype quake = shown.text.indexOf(NumericFileName(0));
+    const qsizetype halfLife = shown.text.indexOf(NumericFileName(2));
+    QVERIFY2(quake >= 0 && halfLife > quake, qPrintable(shown.text));
+    QVERIFY(!h.context.dialogs[DlgLoad]);
+}
+
+void DialogsTest::removeDeletesAndResets() {
+    Harness h;
+    const QStringList kept{"Default.h_l", "Numeric.h_l", "Alias.h_l", "Numeric.q_2"};
+    for (const QString& name : kept + QStringList{"Default.q_1", "Numeric.q_1"}) Harness::write(h.path(name), "x");
+    h.pages.page(0).setBinding(0, 5);
+    h.pages.page(0).setText(q1::Alias, QStringLiteral("bind x y"));
+    h.pages.page(1).setListPosition(q2::Model, 2);
+    h.pages.page(2).setBinding(0, 6);
+    h.pages.page(3).setBinding(24, 0);
+
+    Commands commands(h.context);
+    commands.openRemove();
+    QWidget* dialog = h.context.dialogs[DlgRemove];
+    QVERIFY(Child<QCheckBox>(dialog, "Check_Remove(2)")->isEnabled());
+    Child<QCheckBox>(dialog, "Check_Remove(0)")->setChecked(true);
+    Child<QPushButton>(dialog, "Cmd_Remove(0)")->click();
+
+    QStringList left = QDir(h.dir.path()).entryList(QDir::Files);
+    QStringList expected = kept;
+    left.sort();
+    expected.sort();
+    QCOMPARE(left, expected);
+    QVERIFY(h.pages.page(0).values() == InitialPage(0));
+    QCOMPARE(h.pages.page(1).listPosition(q2::Model), 0); // initial selections again, on every page
+    QCOMPARE(h.pages.page(3).binding(24), 49);
+    QCOMPARE(h.pages.page(2).binding(0), 6); // not ticked: kept
+    QVERIFY(h.prompter.messages.empty());
+    QVERIFY(!h.context.dialogs[DlgRemove]);
+}
+
+QTEST_MAIN(DialogsTest)
+#include "dialogs_test.moc"

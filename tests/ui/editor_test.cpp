@@ -1,0 +1,145 @@
+// The config editor: open, edit, save and close any text file.
+
+#include "configeditor.h"
+#include "dlg_harness.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace vr;
+
+namespace {
+
+// windows-1252 text with CR LF ends, an accented letter and a no-break space (0xA0).
+const QByteArray kConfig("bind a \"say caf\xe9\"\r\nname\xa0Ranger\r\n\r\n// end\r\n");
+
+struct Editor {
+    Harness h;
+    ConfigEditor editor{h.context, &h.main};
+    QSignalSpy opened{&editor, &ConfigEditor::editorOpened};
+    QSignalSpy closed{&editor, &ConfigEditor::editorClosed};
+
+    QPlainTextEdit* text() const { return editor.findChild<QPlainTextEdit*>("RichTextBox_Editor"); }
+    QString title() const { return editor.findChild<QLabel*>("Lbl_Editor")->text(); }
+    void press(int button) { editor.findChild<QPushButton*>(QStringLiteral("Cmd_Editor(%1)").arg(button))->click(); }
+    void answer(const QString& name) { h.prompter.fileAnswers.push_back({h.path(name), name}); }
+};
+
+} // namespace
+
+class EditorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fileTitleCaption_data();
+    void fileTitleCaption();
+    void openSaveCloseCycle();
+    void openChangesNothingWithoutAFile();
+    void saveAsksBeforeReplacing();
+    void saveFailureIsReported();
+};
+
+void EditorTest::fileTitleCaption_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("upper case") << "AUTOEXEC.CFG" << "Autoexec.cfg";
+    QTest::newRow("mixed case") << "MyConfig.cfg" << "Myconfig.cfg";
+    QTest::newRow("one character") << "q" << "Q";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("blanks after the first character") << "A  B.CFG " << "Ab.cfg";
+    QTest::newRow("leading blank is the first character") << " x  Y.CFG " << "x  y.cfg";
+}
+
+void EditorTest::fileTitleCaption() {
+    QFETCH(QString, title);
+    QFETCH(QString, caption);
+    QCOMPARE(FileTitleCaption(title), caption);
+}
+
+void EditorTest::openSaveCloseCycle() {
+    Editor e;
+    QVERIFY(!e.editor.isVisible());
+    Harness::write(e.h.path("AUTOEXEC.CFG"), kConfig);
+    e.answer("AUTOEXEC.CFG");
+    e.press(0);
+    QCOMPARE(e.opened.count(), 1);
+    QVERIFY(e.editor.isVisible());
+    QCOMPARE(e.title(), QStringLiteral("Autoexec.cfg"));
+    QCOMPARE(e.text()->toPlainText().left(16), QStringLiteral("bind a \"say caf\u00e9"));
+
+    // A new name is written at once, byte for byte as it was read.
+    e.answer("MyConfig.cfg");
+    e.press(2);
+    QVERIFY(e.h.prompter.messages.empty());
+    QCOMPARE(Harness::read(e.h.path("MyConfig.cfg")), kConfig);
+    QCOMPARE(e.title(), QStringLiteral("Myconfig.cfg"));
+
+    // Edited text goes out with CR LF line ends.
+    e.text()->setPlainText(QStringLiteral("bind b \u00e9\nsay hi"));
+    e.answer("edited.cfg");
+    e.press(2);
+    QCOMPARE(Harness::read(e.h.path("edited.cfg")), QByteArray("bind b \xe9\r\nsay hi"));
+    QVERIFY(e.editor.isVisible());
+
+    // Opening another file replaces the text.
+    Harness::write(e.h.path("other.cfg"), "unbindall\r\n");
+    e.answer("other.cfg");
+    e.editor.openFile();
+    QCOMPARE(e.text()->toPlainText(), QStringLiteral("unbindall\n"));
+    QCOMPARE(e.title(), QStringLiteral("Other.cfg"));
+
+    e.press(1);
+    QCOMPARE(e.closed.count(), 1);
+    QVERIFY(!e.editor.isVisible());
+    QVERIFY(e.text()->toPlainText().isEmpty());
+    QVERIFY(e.title().isEmpty());
+}
+
+void EditorTest::openChangesNothingWithoutAFile() {
+    Editor e;
+    e.editor.openFile(); // dialog cancelled
+    e.answer("missing.cfg");
+    e.editor.openFile();
+    QCOMPARE(e.h.prompter.fileDialogs, 2);
+    QCOMPARE(e.opened.count(), 0);
+    QVERIFY(!e.editor.isVisible());
+    QVERIFY(e.h.prompter.messages.empty());
+}
+
+void EditorTest::saveAsksBeforeReplacing() {
+    Editor e;
+    e.text()->setPlainText(QStringLiteral("new"));
+    for (const bool ok : {false, true}) {
+        Harness::write(e.h.path("x.cfg"), "old");
+        e.h.prompter.messages.clear();
+        e.h.prompter.okCancelAnswers = {ok};
+        e.answer("x.cfg");
+        e.press(2);
+        QCOMPARE(e.h.prompter.messages.size(), size_t(1));
+        QCOMPARE(e.h.prompter.messages[0].title, QStringLiteral("Overwrite File."));
+        QCOMPARE(e.h.prompter.messages[0].text, QStringLiteral("Do you wish to overwrite the file?"));
+        QCOMPARE(Harness::read(e.h.path("x.cfg")), ok ? QByteArray("new") : QByteArray("old"));
+        QCOMPARE(e.title(), ok ? QStringLiteral("X.cfg") : QString());
+    }
+    e.press(2); // dialog cancelled: nothing asked
+    QCOMPARE(e.h.prompter.messages.size(), size_t(1));
+}
+
+void EditorTest::saveFailureIsReported() {
+    Editor e;
+    Harness::write(e.h.path("AUTOEXEC.CFG"), kConfig);
+    QVERIFY(e.editor.openInEditor(e.h.path("AUTOEXEC.CFG"), QStringLiteral("AUTOEXEC.CFG")));
+    const QString path = e.h.path(QStringLiteral("missing/x.cfg"));
+    e.h.prompter.fileAnswers.push_back({path, QStringLiteral("x.cfg")});
+    e.press(2);
+    QCOMPARE(e.h.prompter.messages.size(), size_t(1));
+    QCOMPARE(e.h.prompter.messages[0].title, QStringLiteral("Vevaruza Rore"));
+    QCOMPARE(e.h.prompter.messages[0].icon, Prompter::Icon::Warning);
+    QVERIFY(e.h.prompter.messages[0].text.contains(QDir::toNativeSeparators(path)));
+    QCOMPARE(e.title(), QStringLiteral("Autoexec.cfg")); // not claimed as saved
+}
+
+QTEST_MAIN(EditorTest)
+#include "editor_test.moc"
