@@ -18,6 +18,7 @@ namespace {
 struct GoldenCase {
     GameId game;
     bool filled;
+    friend void PrintTo(const GoldenCase& c, std::ostream* os) { *os << kGameNames[c.game] << (c.filled ? " full" : " default"); }
 };
 
 std::string GoldenName(const ::testing::TestParamInfo<GoldenCase>& info) {

@@ -1,0 +1,433 @@
+#include "defaults.h"
+#include "writer.h"
+
+#include "format_helpers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <functional>
+
+using namespace vr;
+using namespace vr::test;
+
+namespace {
+
+QList<QByteArray> FullNumericLines(GameId game) {
+    return SplitCrLf(ReadFixture(QStringLiteral("golden/%1_full.numeric").arg(QLatin1String(kGameNames[game]))));
+}
+
+// A data folder and the pages that load from it, as at start-up.
+class DefaultsFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        folder = dir.path() + QLatin1Char('/');
+        ApplyInitialSelections(pages);
+    }
+    void WriteNumeric(GameId game, const QByteArray& bytes) { WriteAll(folder + NumericFileName(game), bytes); }
+    void WriteAlias(GameId game, const QByteArray& bytes) { WriteAll(folder + AliasFileName(game), bytes); }
+    LoadReport Load(GameId game) { return LoadGameDefaults(pages.page(game), folder); }
+
+    QTemporaryDir dir;
+    QString folder;
+    GamePages pages;
+};
+
+// ---- writing ----------------------------------------------------------------------------------
+
+TEST(NumericFile, MatchesTheHandWrittenFiles) {
+    const std::pair<GameId, bool> cases[] = {{0, false}, {0, true}, {1, true}, {2, true}, {3, true}};
+    for (const auto& [game, filled] : cases) {
+        GamePages pages;
+        ApplyInitialSelections(pages);
+        if (filled) FillPage(pages.page(game));
+        const QString name = QStringLiteral("golden/%1_%2.numeric")
+                                 .arg(QLatin1String(kGameNames[game]), QLatin1String(filled ? "full" : "default"));
+        EXPECT_TRUE(SameBytes(ReadFixture(name), NumericFileText(pages.page(game)))) << name.toStdString();
+    }
+}
+
+TEST(NumericFile, EmptyBoxesAreStoredAsTheirStandIns) {
+    struct Case {
+        GameId game;
+        int setting;
+        int line;
+        const char* stored;
+    } const cases[] = {
+        {0, q1::HostName, 19, "(none)"},   {0, q1::PlayerName, 20, "(none)"}, {1, q2::HostName, 24, "(none)"},
+        {1, q2::PlayerName, 25, "(none)"}, {1, q2::PlayerName, 29, "(none)"}, {1, q2::Server4, 34, ""},
+        {2, hl::PlayerName, 40, "(none)"}, {2, hl::DecalLimit, 41, "300"},    {3, q3::PlayerName, 25, "(none)"},
+        {3, q3::HostName, 26, "(none)"},
+    };
+    for (const Case& c : cases) {
+        GamePages pages;
+        pages.page(c.game).setText(c.setting, QString());
+        const QList<QByteArray> lines = SplitCrLf(NumericFileText(pages.page(c.game)));
+        EXPECT_EQ(lines.value(c.line - 1).toStdString(), c.stored) << kGameNames[c.game] << " line " << c.line;
+    }
+}
+
+TEST(NumericFile, ALineBreakInABoxKeepsTheLineCount) {
+    GamePages pages;
+    pages.page(1).setText(q2::Server0, QStringLiteral("a\nb\r\nc"));
+    const QList<QByteArray> lines = SplitCrLf(NumericFileText(pages.page(1)));
+    EXPECT_EQ(lines.size(), 53);
+    EXPECT_EQ(lines[29], "a b  c");
+}
+
+TEST(AliasFile, TextAndOneLineEnd) {
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"//Alias", "//Alias\r\n"},
+        {"", "\r\n"},
+        {"a\nb\n", "a\r\nb\r\n\r\n"},
+        {"\u20ac \u2603", "\x80 ?\r\n"},
+    };
+    for (const auto& [alias, bytes] : cases) {
+        GamePages pages;
+        pages.page(3).setText(q3::Alias, QString::fromUtf8(alias));
+        EXPECT_EQ(AliasFileText(pages.page(3)), bytes) << alias;
+    }
+}
+
+TEST_F(DefaultsFiles, SaveFailsWithTheFileAndTheReason) {
+    const FileResult result = SaveNumericDefaults(pages.page(0), folder + QStringLiteral("missing/"));
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.reason.startsWith(QStringLiteral("Numeric.q_1: "))) << result.reason.toStdString();
+    EXPECT_GT(result.reason.size(), 13);
+}
+
+#ifdef Q_OS_UNIX
+TEST_F(DefaultsFiles, AFailedSaveLeavesTheOldFilesAsTheyWere) {
+    const QByteArray old = FullNumericLines(2).join("\r\n") + "\r\n";
+    WriteNumeric(2, old);
+    pages.page(2).setText(hl::PlayerName, QString(600, QLatin1Char('n')));
+    FileResult result;
+    {
+        const FileSizeLimit diskFull(512);
+        result = SaveNumericDefaults(pages.page(2), folder);
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(ReadAll(folder + NumericFileName(2)), old);
+    EXPECT_FALSE(QFileInfo::exists(folder + AliasFileName(2)));
+}
+#endif
+
+// ---- round trips ------------------------------------------------------------------------------
+
+class DefaultsRoundTrip : public ::testing::TestWithParam<std::pair<GameId, bool>> {};
+
+TEST_P(DefaultsRoundTrip, SavedPageComesBackAndSavesIdentically) {
+    const auto [game, filled] = GetParam();
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    GamePages source;
+    ApplyInitialSelections(source);
+    if (filled) FillPage(source.page(game));
+    ASSERT_TRUE(SaveNumericDefaults(source.page(game), folder).ok);
+    const QByteArray numeric = ReadAll(folder + NumericFileName(game));
+    const QByteArray alias = ReadAll(folder + AliasFileName(game));
+
+    GamePages target;
+    ApplyInitialSelections(target);
+    const LoadReport report = LoadGameDefaults(target.page(game), folder);
+    EXPECT_TRUE(report.numericFound);
+    EXPECT_TRUE(report.problems.isEmpty()) << report.problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(target.page(game).values(), AsStored(source.page(game).values()));
+    EXPECT_EQ(GameConfigText(target.page(game)), GameConfigText(source.page(game)));
+
+    // Loading again changes nothing, and saving the loaded page gives the same bytes.
+    LoadGameDefaults(target.page(game), folder);
+    EXPECT_EQ(target.page(game).values(), AsStored(source.page(game).values()));
+    ASSERT_TRUE(SaveNumericDefaults(target.page(game), folder).ok);
+    EXPECT_EQ(ReadAll(folder + NumericFileName(game)), numeric);
+    EXPECT_EQ(ReadAll(folder + AliasFileName(game)), alias);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllGames, DefaultsRoundTrip,
+                         ::testing::Values(std::pair{0, false}, std::pair{0, true}, std::pair{1, false},
+                                           std::pair{1, true}, std::pair{2, false}, std::pair{2, true},
+                                           std::pair{3, false}, std::pair{3, true}),
+                         [](const auto& info) {
+                             return std::string(kGameNames[info.param.first]) + (info.param.second ? "_full" : "_default");
+                         });
+
+// ---- loading ----------------------------------------------------------------------------------
+
+TEST_F(DefaultsFiles, WithoutANumericFileNothingIsLoaded) {
+    WriteAlias(0, "alias without numbers\r\n");
+    const PageValues before = pages.page(0).values();
+    const LoadReport report = Load(0);
+    EXPECT_FALSE(report.numericFound);
+    EXPECT_TRUE(report.problems.isEmpty());
+    EXPECT_EQ(pages.page(0).values(), before);
+}
+
+TEST_F(DefaultsFiles, WithoutAnAliasFileTheAliasBoxKeepsItsText) {
+    WriteNumeric(3, FullNumericLines(3).join("\r\n") + "\r\n");
+    pages.page(3).setText(q3::Alias, QStringLiteral("kept"));
+    EXPECT_TRUE(Load(3).problems.isEmpty());
+    EXPECT_EQ(pages.page(3).text(q3::Alias), QStringLiteral("kept"));
+    EXPECT_EQ(pages.page(3).listPosition(q3::Model), 73);
+}
+
+TEST_F(DefaultsFiles, AliasFileText) {
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"//Alias\r\n", "//Alias"},
+        {"\r\n", ""},
+        {"", ""},
+        {"a\r\nb\r\n\r\n", "a\nb\n"},
+        {"a\nb\n", "a\nb"},
+        {"a\rb", "a\nb"},
+        {"\x80 caf\xE9\r\n", "\u20ac caf\u00e9"},
+    };
+    WriteNumeric(0, FullNumericLines(0).join("\r\n"));
+    for (const auto& [bytes, text] : cases) {
+        WriteAlias(0, bytes);
+        Load(0);
+        EXPECT_EQ(pages.page(0).text(q1::Alias).toStdString(), text) << bytes.toPercentEncoding().toStdString();
+    }
+}
+
+// Files that cannot be read: nothing of the game is applied, the alias text included.
+TEST_F(DefaultsFiles, UnreadableFilesApplyNothing) {
+    struct Case {
+        const char* name;
+        GameId game;
+        std::function<void(QList<QByteArray>&)> damage;
+        const char* problem;
+    } const cases[] = {
+        {"ends early", 0, [](auto& l) { l.removeLast(); }, "Numeric.q_1:38: "},
+        {"empty", 0, [](auto& l) { l.clear(); }, "Numeric.q_1:1: "},
+        {"no number", 0, [](auto& l) { l[25] = "abc"; }, "Numeric.q_1:26: "},
+        {"number and more", 0, [](auto& l) { l[4] = " 5x "; }, "Numeric.q_1:5: "},
+        {"decimal fraction", 0, [](auto& l) { l[25] = " 60.5 "; }, "Numeric.q_1:26: "},
+        {"blank number line", 0, [](auto& l) { l[36] = "  "; }, "Numeric.q_1:37: "},
+        {"above 16 bits", 0, [](auto& l) { l[1] = " 32768 "; }, "Numeric.q_1:2: "},
+        {"below 16 bits", 0, [](auto& l) { l[20] = "-32769"; }, "Numeric.q_1:21: "},
+        {"far too many digits", 0, [](auto& l) { l[0] = QByteArray(50, '9'); }, "Numeric.q_1:1: "},
+        {"superseded line is still read", 0, [](auto& l) { l[30] = "x"; }, "Numeric.q_1:31: "},
+        {"line too long", 0, [](auto& l) { l[18] = QByteArray(5000, 'a'); }, "Numeric.q_1:19: "},
+        {"reserved line is still read", 1, [](auto& l) { l[19] = "reserved"; }, "Numeric.q_2:20: "},
+        {"Quake II ends before line 51", 1, [](auto& l) { l.resize(50); }, "Numeric.q_2:51: "},
+        {"Quake II line 52 holds no number", 1, [](auto& l) { l[51] = "help"; }, "Numeric.q_2:52: "},
+        {"Half-Life ends early", 2, [](auto& l) { l.resize(10); }, "Numeric.h_l:11: "},
+        {"Quake III Arena ends early", 3, [](auto& l) { l.resize(45); }, "Numeric.q_3:46: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GamePages fresh;
+        ApplyInitialSelections(fresh);
+        GameSettings& page = fresh.page(c.game);
+        QList<QByteArray> lines = FullNumericLines(c.game);
+        c.damage(lines);
+        WriteNumeric(c.game, lines.isEmpty() ? QByteArray() : lines.join("\r\n") + "\r\n");
+        WriteAlias(c.game, "not to be loaded\r\n");
+        const PageValues before = page.values();
+        const LoadReport report = LoadGameDefaults(page, folder);
+        EXPECT_TRUE(report.numericFound);
+        ASSERT_EQ(report.problems.size(), 1);
+        EXPECT_TRUE(report.problems[0].startsWith(QLatin1String(c.problem))) << report.problems[0].toStdString();
+        EXPECT_EQ(page.values(), before);
+    }
+}
+
+TEST_F(DefaultsFiles, HugeBinaryFilesAreRefusedQuickly) {
+    QByteArray noise(4 * 1024 * 1024, '\0');
+    quint32 x = 12345;
+    for (char& b : noise) b = static_cast<char>((x = x * 1664525u + 1013904223u) >> 24);
+    const QByteArray cases[] = {noise, QByteArray(4 * 1024 * 1024, '\0'), QByteArray(4 * 1024 * 1024, '\n')};
+    for (const QByteArray& bytes : cases) {
+        WriteNumeric(1, bytes);
+        const PageValues before = pages.page(1).values();
+        const LoadReport report = Load(1);
+        EXPECT_EQ(report.problems.size(), 1);
+        EXPECT_EQ(pages.page(1).values(), before);
+    }
+
+    // An Alias file beyond its cap is not loaded; the numbers still are.
+    WriteNumeric(1, FullNumericLines(1).join("\r\n"));
+    WriteAlias(1, noise);
+    const LoadReport report = Load(1);
+    ASSERT_EQ(report.problems.size(), 1);
+    EXPECT_TRUE(report.problems[0].startsWith(QLatin1String("Alias.q_2:"))) << report.problems[0].toStdString();
+    EXPECT_EQ(pages.page(1).text(q2::Alias), QStringLiteral("//Alias"));
+    EXPECT_EQ(pages.page(1).listPosition(q2::Crosshair), 3);
+}
+
+// A value its setting cannot take stops the applying there: what came before it, and the alias
+// text, stay; the rest of the page keeps its state.
+TEST_F(DefaultsFiles, AValueOutOfItsRangeStopsTheApplyingThere) {
+    struct Case {
+        const char* name;
+        GameId game;
+        int line;
+        QByteArray value;
+        std::function<void(const GameSettings&)> check;
+    } const cases[] = {
+        {"key beyond the list", 0, 1, " 97 ", [](const GameSettings& p) { EXPECT_EQ(p.binding(0), kNoKey); }},
+        {"key below -1", 0, 23, "-2",
+         [](const GameSettings& p) {
+             EXPECT_EQ(p.listPosition(q1::PantsColor), 13);
+             EXPECT_EQ(p.binding(18), kNoKey);
+         }},
+        {"colour beyond the list", 0, 21, "14",
+         [](const GameSettings& p) {
+             EXPECT_EQ(p.text(q1::PlayerName), QStringLiteral("Zo\u00eb \"?\" \u20ac"));
+             EXPECT_EQ(p.listPosition(q1::ShirtColor), 0);
+             EXPECT_EQ(p.binding(18), kNoKey);
+         }},
+        {"slider beyond its range", 0, 27, " 11 ",
+         [](const GameSettings& p) {
+             EXPECT_EQ(p.sliderPosition(q1::ScreenSize), 120);
+             EXPECT_EQ(p.sliderLabel(q1::ScreenSize), QStringLiteral("120"));
+             EXPECT_EQ(p.sliderPosition(q1::Brightness), 0);
+             EXPECT_EQ(p.sliderPosition(q1::MouseSpeed), 1);
+         }},
+        {"check state 3", 0, 36, " 3 ",
+         [](const GameSettings& p) {
+             EXPECT_TRUE(p.checked(q1::Lookspring));
+             EXPECT_FALSE(p.checked(q1::Lookstrafe));
+         }},
+        {"negative check state", 0, 32, "-1 ", [](const GameSettings& p) { EXPECT_FALSE(p.checked(q1::AllwaysRun)); }},
+        {"skin beyond the model's list", 1, 27, " 18 ",
+         [](const GameSettings& p) {
+             EXPECT_EQ(p.listPosition(q2::Model), 1);
+             EXPECT_EQ(p.listPosition(q2::Skin), 0); // the first skin, as choosing the model left it
+             EXPECT_EQ(p.listPosition(q2::Handness), 0);
+         }},
+        {"crosshair beyond the list", 1, 53, " 4 ",
+         [](const GameSettings& p) {
+             EXPECT_EQ(p.binding(22), 44);
+             EXPECT_EQ(p.listPosition(q2::Crosshair), 0);
+         }},
+        {"sensitivity below its range", 2, 52, " 0 ",
+         [](const GameSettings& p) {
+             EXPECT_TRUE(p.checked(hl::Autoaim));
+             EXPECT_EQ(p.sliderPosition(hl::MouseSensitivity), 1);
+         }},
+        {"model before the names", 3, 27, " 89 ",
+         [](const GameSettings& p) {
+             EXPECT_EQ(p.binding(23), 92);
+             EXPECT_EQ(p.text(q3::PlayerName), QStringLiteral("(none)"));
+         }},
+        {"threshold beyond its range", 3, 45, " 2 ",
+         [](const GameSettings& p) {
+             EXPECT_EQ(p.sliderPosition(q3::MouseSpeed), 50);
+             EXPECT_EQ(p.sliderLabel(q3::JoystickThreshold), QStringLiteral("0.15"));
+             EXPECT_EQ(p.sliderPosition(q3::Crosshair), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GamePages fresh;
+        ApplyInitialSelections(fresh);
+        QList<QByteArray> lines = FullNumericLines(c.game);
+        lines[c.line - 1] = c.value;
+        WriteNumeric(c.game, lines.join("\r\n") + "\r\n");
+        WriteAlias(c.game, "loaded\r\n");
+        const LoadReport report = LoadGameDefaults(fresh.page(c.game), folder);
+        ASSERT_EQ(report.problems.size(), 1);
+        const QString where = QStringLiteral("%1:%2: ").arg(NumericFileName(c.game)).arg(c.line);
+        EXPECT_TRUE(report.problems[0].startsWith(where)) << report.problems[0].toStdString();
+        EXPECT_EQ(fresh.page(c.game).text(kAliasSetting[c.game]), QStringLiteral("loaded"));
+        c.check(fresh.page(c.game));
+    }
+}
+
+// Files that differ from what the program writes but still load.
+TEST_F(DefaultsFiles, TolerantReading) {
+    struct Case {
+        const char* name;
+        GameId game;
+        std::function<void(QList<QByteArray>&)> edit;
+        std::function<void(const GameSettings&)> check;
+    } const cases[] = {
+        {"check state 2 is checked", 0, [](auto& l) { l[37] = " 2 "; },
+         [](const GameSettings& p) { EXPECT_TRUE(p.checked(q1::MouseLook)); }},
+        {"line 32 supersedes line 31", 0,
+         [](auto& l) {
+             l[30] = " 7 ";
+             l[31] = " 0 ";
+         },
+         [](const GameSettings& p) { EXPECT_FALSE(p.checked(q1::AllwaysRun)); }},
+        {"line 34 supersedes line 33", 0, [](auto& l) { l[33] = " 0 "; },
+         [](const GameSettings& p) { EXPECT_FALSE(p.checked(q1::InvertMouse)); }},
+        {"numbers without blanks, with a plus, with tabs", 0,
+         [](auto& l) {
+             l[25] = "60";
+             l[26] = "+3";
+             l[27] = "\t7\t";
+         },
+         [](const GameSettings& p) {
+             EXPECT_EQ(p.sliderLabel(q1::ScreenSize), QStringLiteral("60"));
+             EXPECT_EQ(p.sliderLabel(q1::Brightness), QStringLiteral("0.65"));
+             EXPECT_EQ(p.sliderPosition(q1::MouseSpeed), 7);
+         }},
+        {"texts come back whole", 0, [](auto& l) { l[18] = "  a, \"b\" , c  "; },
+         [](const GameSettings& p) { EXPECT_EQ(p.text(q1::HostName), QStringLiteral("  a, \"b\" , c  ")); }},
+        {"lines beyond the table", 0, [](auto& l) { l << "junk" << QByteArray(9000, 'x'); },
+         [](const GameSettings& p) { EXPECT_TRUE(p.checked(q1::MouseLook)); }},
+        {"line 29 supersedes line 25; reserved lines unused", 1,
+         [](auto& l) {
+             l[24] = "first";
+             l[28] = "second";
+             l[19] = " 999 ";
+             l[43] = "-7 ";
+         },
+         [](const GameSettings& p) { EXPECT_EQ(p.text(q2::PlayerName), QStringLiteral("second")); }},
+        {"a 51-line file keeps slot 22 and the crosshair", 1, [](auto& l) { l.resize(51); },
+         [](const GameSettings& p) {
+             EXPECT_EQ(p.binding(21), 43);
+             EXPECT_EQ(p.binding(22), kNoKey);
+             EXPECT_EQ(p.listPosition(q2::Crosshair), 0);
+             EXPECT_TRUE(p.checked(q2::UseJoystick));
+         }},
+        {"a blank line 52 counts as missing", 1,
+         [](auto& l) {
+             l.resize(51);
+             l << "";
+         },
+         [](const GameSettings& p) { EXPECT_EQ(p.binding(22), kNoKey); }},
+        {"model before skin", 1,
+         [](auto& l) {
+             l[25] = " 2 ";
+             l[26] = " 10 ";
+         },
+         [](const GameSettings& p) { EXPECT_EQ(p.listText(q2::Skin), QStringLiteral("kw_aqua")); }},
+        {"label number as the position", 2, [](auto& l) { l[51] = " 25 "; },
+         [](const GameSettings& p) {
+             EXPECT_EQ(p.sliderPosition(hl::MouseSensitivity), 25);
+             EXPECT_EQ(p.sliderLabel(hl::MouseSensitivity), QStringLiteral("25"));
+         }},
+        {"handicap 100 shows (none)", 3, [](auto& l) { l[27] = " 100 "; },
+         [](const GameSettings& p) { EXPECT_EQ(p.sliderLabel(q3::Handicap), QStringLiteral("(none)")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GamePages fresh;
+        ApplyInitialSelections(fresh);
+        QList<QByteArray> lines = FullNumericLines(c.game);
+        c.edit(lines);
+        WriteNumeric(c.game, lines.join("\r\n") + "\r\n");
+        const LoadReport report = LoadGameDefaults(fresh.page(c.game), folder);
+        EXPECT_TRUE(report.problems.isEmpty()) << report.problems.join(QLatin1Char('\n')).toStdString();
+        c.check(fresh.page(c.game));
+    }
+}
+
+TEST_F(DefaultsFiles, LineFeedsAloneReadAsCrLf) {
+    const QList<QByteArray> lines = FullNumericLines(2);
+    WriteNumeric(2, lines.join("\n") + "\n");
+    EXPECT_TRUE(Load(2).problems.isEmpty());
+    const PageValues viaLf = pages.page(2).values();
+
+    GamePages crlf;
+    ApplyInitialSelections(crlf);
+    WriteNumeric(2, lines.join("\r\n") + "\r\n");
+    LoadGameDefaults(crlf.page(2), folder);
+    EXPECT_EQ(viaLf, crlf.page(2).values());
+}
+
+} // namespace
