@@ -1,0 +1,176 @@
+// vevaruza-rore-cli: writes one game's config file, built as the desktop program builds its page at
+// start-up, without opening a window.
+
+#include "defaults.h"
+#include "games.h"
+#include "paths.h"
+#include "writer.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <optional>
+
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+using namespace vr;
+
+namespace {
+
+constexpr const char* kProgram = "vevaruza-rore-cli";
+constexpr const char* kGameChoices = "quake, quake2, halflife or quake3 (also 0-3, q_1, q_2, h_l, q_3)";
+
+enum ExitCode { Success = 0, OutputFailed = 1, UsageFailed = 2 };
+
+void Print(FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+}
+
+int UsageError(const QString& message) {
+    Print(stderr, QStringLiteral("%1: %2; GAME is %3 (see --help)\n")
+                      .arg(QLatin1String(kProgram), message, QLatin1String(kGameChoices)));
+    return UsageFailed;
+}
+
+std::optional<GameId> ParseGame(const QString& text) {
+    static const char* const names[kGameCount][3] = {
+        {"quake", "0", "q_1"}, {"quake2", "1", "q_2"}, {"halflife", "2", "h_l"}, {"quake3", "3", "q_3"}};
+    const QString wanted = text.toLower();
+    for (GameId game = 0; game < kGameCount; ++game) {
+        for (const char* name : names[game]) {
+            if (wanted == QLatin1String(name)) return game;
+        }
+    }
+    return std::nullopt;
+}
+
+QString HelpText() {
+    return QStringLiteral(
+               "Usage: %1 config GAME [--data DIR] [--output FILE]\n"
+               "Writes GAME's config file, byte for byte as Save As writes it, for the page that start-up\n"
+               "builds: the initial selections, then the defaults saved in the data folder.\n"
+               "\n"
+               "  GAME           %2\n"
+               "  --data DIR     folder of the Numeric and Alias files (default: the folder the\n"
+               "                 desktop program installed beside this one uses)\n"
+               "  --output FILE  file to write; standard output when absent or \"-\"\n"
+               "  --help         show this text\n"
+               "  --version      show the version\n"
+               "\n"
+               "Exit status: 0 written, 1 the output could not be written, 2 wrong usage.\n"
+               "Defaults that cannot be read or applied are reported and the config is still written.\n")
+        .arg(QLatin1String(kProgram), QLatin1String(kGameChoices));
+}
+
+struct Options {
+    QString command;
+    QString game;
+    std::optional<QString> data;
+    QString output;
+};
+
+// The value of an option given as "--name VALUE" or "--name=VALUE".
+bool TakeValue(const QStringList& args, qsizetype& i, const QString& name, QString& value, QString& error) {
+    const QString& arg = args[i];
+    if (arg.startsWith(name + QLatin1Char('='))) {
+        value = arg.mid(name.size() + 1);
+        return true;
+    }
+    if (arg != name) return false;
+    if (i + 1 >= args.size()) {
+        error = QStringLiteral("%1 needs a value").arg(name);
+        return true;
+    }
+    value = args[++i];
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+
+    Options options;
+    QStringList positional;
+    bool onlyPositional = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (onlyPositional || arg == QLatin1String("-") || !arg.startsWith(QLatin1Char('-'))) {
+            positional << arg;
+            continue;
+        }
+        if (arg == QLatin1String("--")) {
+            onlyPositional = true;
+            continue;
+        }
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            Print(stdout, HelpText());
+            return Success;
+        }
+        if (arg == QLatin1String("--version")) {
+            Print(stdout, QStringLiteral("%1 %2\n").arg(QLatin1String(kProgram), VersionText()));
+            return Success;
+        }
+        QString value;
+        QString error;
+        if (TakeValue(args, i, QStringLiteral("--data"), value, error)) {
+            if (!error.isEmpty()) return UsageError(error);
+            options.data = value;
+        } else if (TakeValue(args, i, QStringLiteral("--output"), value, error)) {
+            if (!error.isEmpty()) return UsageError(error);
+            options.output = value;
+        } else {
+            return UsageError(QStringLiteral("unknown option %1").arg(arg));
+        }
+    }
+
+    if (positional.isEmpty()) return UsageError(QStringLiteral("missing command \"config\""));
+    if (positional[0] != QLatin1String("config")) return UsageError(QStringLiteral("unknown command %1").arg(positional[0]));
+    if (positional.size() < 2) return UsageError(QStringLiteral("missing GAME"));
+    if (positional.size() > 2) return UsageError(QStringLiteral("unexpected argument %1").arg(positional[2]));
+    const std::optional<GameId> game = ParseGame(positional[1]);
+    if (!game) return UsageError(QStringLiteral("unknown game %1").arg(positional[1]));
+
+    QString dataFolder;
+    if (options.data) {
+        if (!FolderExists(*options.data)) return UsageError(QStringLiteral("no folder %1").arg(*options.data));
+        dataFolder = *options.data;
+        WithTrailingSeparator(dataFolder);
+    } else {
+        dataFolder = ResolveDataFolder(AppFolder());
+    }
+
+    GamePages pages;
+    ApplyInitialSelections(pages);
+    GameSettings& page = pages.page(*game);
+    const LoadReport report = LoadGameDefaults(page, dataFolder);
+    for (const QString& problem : report.problems)
+        Print(stderr, QStringLiteral("%1: warning: %2%3\n").arg(QLatin1String(kProgram), dataFolder, problem));
+    pages.startupComplete = true;
+
+    if (options.output.isEmpty() || options.output == QLatin1String("-")) {
+        const QByteArray text = GameConfigText(page);
+#ifdef Q_OS_WIN
+        _setmode(_fileno(stdout), _O_BINARY);
+#endif
+        const size_t written = std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
+        if (written != static_cast<size_t>(text.size()) || std::fflush(stdout) != 0) {
+            Print(stderr, QStringLiteral("%1: cannot write to standard output\n").arg(QLatin1String(kProgram)));
+            return OutputFailed;
+        }
+        return Success;
+    }
+    const FileResult result = WriteGameConfig(options.output, page);
+    if (!result) {
+        Print(stderr, QStringLiteral("%1: cannot write %2: %3\n").arg(QLatin1String(kProgram), options.output, result.reason));
+        return OutputFailed;
+    }
+    return Success;
+}
