@@ -1,0 +1,556 @@
+// The real main window driven through its widgets, with boxes answered by FakePrompter.
+
+#include "fakeprompter.h"
+#include "gamepage.h"
+#include "mainwindow.h"
+#include "splash.h"
+#include "startup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace vr;
+
+namespace {
+
+// A Quake Numeric file as the program writes it: slot 0 on "A", slot 7 on "Space", names, both
+// colours, sliders (brightness at 7) and two ticked boxes.
+QByteArray QuakeNumeric() {
+    QByteArray text;
+    const auto integer = [&text](int v) { text += (v >= 0 ? " " : "") + QByteArray::number(v) + " \r\n"; };
+    const auto line = [&text](const QByteArray& s) { text += s + "\r\n"; };
+    for (int slot = 0; slot < 18; ++slot) integer(slot == 0 ? 22 : slot == 7 ? 11 : -1);
+    line("myhost");
+    line("Ranger");
+    line("4");
+    line("13");
+    line("-1");
+    line("-1");
+    line("-1");
+    for (int v : {60, 7, 12, 3, 10}) integer(v);
+    for (int v : {1, 1, 0, 0, 0, 0, 1, 0}) integer(v);
+    return text;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+template <typename W>
+W* Find(QWidget* root, const char* name) {
+    W* widget = root->findChild<W*>(QString::fromLatin1(name));
+    if (!widget) qWarning("no widget named %s", name);
+    return widget;
+}
+
+int SettingIndex(const GameSettings& page, const QString& name) {
+    const auto& settings = page.def().settings;
+    for (int i = 0; i < static_cast<int>(settings.size()); ++i)
+        if (QLatin1String(settings[i].name) == name) return i;
+    return -1;
+}
+
+// The user's choice of entry `index`: keyboard steps on the focused list, as a person would.
+void ChooseEntry(QComboBox* box, int index) {
+    box->setFocus();
+    if (box->currentIndex() > index || box->currentIndex() < 0) QTest::keyClick(box, Qt::Key_Home);
+    while (box->currentIndex() < index) QTest::keyClick(box, Qt::Key_Down);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_runtime;
+    FakePrompter m_prompter;
+    std::unique_ptr<MainWindow> m_window;
+
+    // A window after its load step with an empty program folder.
+    MainWindow* open(const QString& appFolder = {}) {
+        m_prompter = FakePrompter();
+        m_window = std::make_unique<MainWindow>(m_prompter);
+        static QTemporaryDir empty;
+        m_window->load(appFolder.isEmpty() ? empty.path() : appFolder);
+        return m_window.get();
+    }
+    MainWindow* openShown() {
+        open();
+        m_window->showCentred();
+        m_window->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_window.get())) qWarning("main window not active");
+        return m_window.get();
+    }
+
+private slots:
+    void initTestCase() {
+        // The single-instance lock of these tests lives apart from any running copy.
+        QVERIFY(m_runtime.isValid());
+        QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+        qputenv("TMPDIR", QFile::encodeName(m_runtime.path()));
+    }
+    void cleanup() { m_window.reset(); }
+
+    void stateAfterStartup_data() {
+        QTest::addColumn<bool>("throughPathFile");
+        QTest::newRow("defaults in the program folder") << false;
+        QTest::newRow("defaults in the folder the path file names") << true;
+    }
+    void stateAfterStartup() {
+        QFETCH(bool, throughPathFile);
+        QTemporaryDir program, shared;
+        const QString dataFolder = throughPathFile ? shared.path() : program.path();
+        WriteFile(dataFolder + QStringLiteral("/Numeric.q_1"), QuakeNumeric());
+        if (throughPathFile) WriteFile(program.path() + QStringLiteral("/duvododoza-path.ini"), QFile::encodeName(shared.path()) + "\r\n");
+        MainWindow* w = open(program.path());
+
+        QCOMPARE(w->windowTitle(), QStringLiteral("Vevaruza Rore v2.0.8"));
+        QCOMPARE(w->context().dataFolder, dataFolder + QLatin1Char('/'));
+        QVERIFY(w->pages().startupComplete);
+        auto* tabs = Find<QTabWidget>(w, "Tabstrip_Game");
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(w->currentGame(), 0);
+        QCOMPARE(tabs->tabText(1), QStringLiteral(" Quake II"));
+        QCOMPARE(tabs->tabText(3), QStringLiteral("Quake III Arena"));
+        QVERIFY(!Find<QWidget>(w, "Frame_Editor")->isVisibleTo(w));
+        for (const char* game : {"Q1", "Q2", "Hl", "Q3"}) {
+            for (int p = 0; p < 4; ++p) {
+                const QByteArray button = QByteArray("Cmd_") + game + "Menu(" + QByteArray::number(p) + ")";
+                const QByteArray pane = QByteArray("Frame_") + game + "Menu(" + QByteArray::number(p) + ")";
+                QCOMPARE(Find<QPushButton>(w, button)->isEnabled(), p != 0);
+                QCOMPARE(Find<QGroupBox>(w, pane)->isVisibleTo(Find<QWidget>(w, pane)->parentWidget()), p == 0);
+            }
+        }
+        QVERIFY(!Find<QGroupBox>(w, "Frame_HlMenu(4)")->isVisibleTo(w->gamePage(2)));
+        for (QAction* action : w->findChildren<QAction*>(QRegularExpression(QStringLiteral("^mnu_"))))
+            QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+
+        // Initial selections, then the saved Quake defaults over them.
+        QCOMPARE(Find<QComboBox>(w, "Combo_Q1Control(0)")->currentText(), QStringLiteral("A"));
+        QCOMPARE(Find<QComboBox>(w, "Combo_Q1Control(7)")->currentText(), QStringLiteral("Space"));
+        QCOMPARE(Find<QComboBox>(w, "Combo_Q1Control(1)")->currentIndex(), -1);
+        QCOMPARE(Find<QComboBox>(w, "Combo_Q1Control(1)")->count(), 97);
+        QCOMPARE(Find<QLineEdit>(w, "Txt_Q1Menu(0)")->text(), QStringLiteral("myhost"));
+        QCOMPARE(Find<QComboBox>(w, "Combo_Q1Color(0)")->currentText(), QStringLiteral("04 - Red"));
+        QCOMPARE(Find<QLabel>(w, "Lbl_Q1Color(0)")->palette().color(QPalette::Window), QColor(192, 0, 0));
+        QCOMPARE(Find<QSlider>(w, "Slider_Q1Brightness")->value(), 7);
+        QCOMPARE(Find<QLineEdit>(w, "Lbl_Q1Brightness")->text(), QStringLiteral("0.85"));
+        QVERIFY(Find<QCheckBox>(w, "Check_Q1AllwaysRun")->isChecked());
+        QCOMPARE(Find<QComboBox>(w, "Combo_Q2Model")->currentText(), QStringLiteral("Male"));
+        QCOMPARE(Find<QComboBox>(w, "Combo_Q2Skin")->currentText(), QStringLiteral("Cipher"));
+        QCOMPARE(Find<QComboBox>(w, "Combo_Q2Handness")->currentText(), QStringLiteral("Right"));
+        QCOMPARE(Find<QComboBox>(w, "Combo_HlPlayerModel")->currentText(), QStringLiteral("Gordon"));
+        QCOMPARE(Find<QComboBox>(w, "Combo_Q3Model")->currentText(), QStringLiteral("Anarki -Blue"));
+        QCOMPARE(Find<QComboBox>(w, "Combo_Q3Control(24)")->currentText(), QStringLiteral("1"));
+        QCOMPARE(Find<QComboBox>(w, "Combo_Q3Control(33)")->currentText(), QStringLiteral("0"));
+        QCOMPARE(Find<QPlainTextEdit>(w, "Txt_Q2Alias")->toPlainText(), QStringLiteral("//Alias"));
+        QCOMPARE(Find<QLineEdit>(w, "Lbl_Q3Handicap")->text(), QStringLiteral("(none)"));
+        QVERIFY(m_prompter.messages.empty());
+    }
+
+    void splashRunsStartupInOrder() {
+        QTemporaryDir program;
+        FakePrompter prompter;
+        Startup startup(prompter, program.path());
+        QVERIFY(startup.begin());
+        SplashWindow* splash = startup.splash();
+        QVERIFY(splash->isVisible());
+        QCOMPARE(Find<QLabel>(splash, "lblProductName")->text(), QStringLiteral("Vevaruza Rore"));
+        QCOMPARE(Find<QLabel>(splash, "lblVersion")->text(), QStringLiteral("Version 2.0.8"));
+        QCOMPARE(splash->tip(), QStringLiteral("Working..."));
+
+        int progressWhenShown = -1;
+        connect(&startup, &Startup::mainWindowShown, this, [&] { progressWhenShown = splash->progressBar()->value(); });
+        QSignalSpy shown(&startup, &Startup::mainWindowShown);
+        QVERIFY(shown.wait(5000));
+        QCOMPARE(progressWhenShown, 200);
+        QCOMPARE(splash->progressBar()->maximum(), 200);
+        QCOMPARE(splash->tip(), QStringLiteral("Loading Complete. Standby..."));
+        QVERIFY(!splash->isVisible());
+        QVERIFY(!splash->timer()->isActive());
+        QVERIFY(startup.mainWindow()->isVisible());
+        QVERIFY(startup.mainWindow()->pages().startupComplete);
+
+        // A second start in the same session is refused while this one holds the lock.
+        FakePrompter second;
+        Startup again(second, program.path());
+        QVERIFY(!again.begin());
+        QVERIFY(!again.mainWindow());
+        QCOMPARE(second.messages.size(), size_t(1));
+        QCOMPARE(second.messages[0].title, QStringLiteral("Duvododoza"));
+        QCOMPARE(second.messages[0].text, QStringLiteral("Vevaruza is allready running"));
+        QCOMPARE(second.messages[0].icon, Prompter::Icon::Information);
+    }
+
+    void secondCopyOfTheProgramEndsAtOnce() {
+        const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../../src/app/vevaruza-rore");
+        if (!QFile::exists(program)) QFAIL("build the vevaruza-rore target first");
+        QTemporaryDir runtime;
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("TMPDIR"), runtime.path());
+        env.insert(QStringLiteral("VR_TEST_AUTO_ANSWER"), QStringLiteral("1"));
+
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.start(program);
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(runtime.path()).entryList({QStringLiteral("vevaruza-rore-*.lock")}).isEmpty(), 10000);
+
+        // A copy that opened its main window would wait for the user; this one must end by itself.
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(program);
+        QVERIFY(second.waitForFinished(20000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(QString::fromLocal8Bit(second.readAllStandardError()).trimmed(),
+                 QStringLiteral("message: Duvododoza: Vevaruza is allready running"));
+
+        QCOMPARE(first.state(), QProcess::Running);
+        first.kill();
+        first.waitForFinished();
+        QVERIFY(QString::fromLocal8Bit(first.readAllStandardError()).indexOf(QStringLiteral("message:")) < 0);
+    }
+
+    void paneButtonsBringTheirPaneForward() {
+        MainWindow* w = open();
+        GamePage* quake2 = w->gamePage(1);
+        Find<QPushButton>(w, "Cmd_Q2Menu(3)")->click();
+        QCOMPARE(quake2->currentPane(), 3);
+        QVERIFY(Find<QPlainTextEdit>(w, "Txt_Q2Alias")->isVisibleTo(quake2));
+        QVERIFY(!Find<QPushButton>(w, "Cmd_Q2Menu(3)")->isEnabled());
+        QVERIFY(Find<QPushButton>(w, "Cmd_Q2Menu(0)")->isEnabled());
+        QVERIFY(!Find<QGroupBox>(w, "Frame_Q2Menu(0)")->isVisibleTo(quake2));
+        QCOMPARE(w->gamePage(0)->currentPane(), 0);
+        QVERIFY(Find<QGroupBox>(w, "Frame_Q1Menu(0)")->isVisibleTo(w->gamePage(0)));
+        QCOMPARE(Find<QPushButton>(w, "Cmd_Q3Menu(1)")->text(), QStringLiteral("Misc"));
+        QCOMPARE(Find<QPushButton>(w, "Cmd_HlMenu(1)")->text(), QStringLiteral("Multiplay"));
+    }
+
+    void halfLifeControlsHaveTwoPages() {
+        MainWindow* w = open();
+        GamePage* hl = w->gamePage(2);
+        auto visible = [&](const char* name) { return Find<QWidget>(w, name)->isVisibleTo(hl); };
+        QVERIFY(!Find<QPushButton>(w, "Cmd_HlControls(1)")->isEnabled());
+        QVERIFY(!Find<QPushButton>(w, "Cmd_HlControls(2)")->isEnabled());
+        QVERIFY(visible("Combo_HlControl(19)") && !visible("Combo_HlControl(20)"));
+
+        Find<QPushButton>(w, "Cmd_HlControls(0)")->click();
+        QVERIFY(visible("Frame_HlMenu(4)") && !visible("Frame_HlMenu(0)"));
+        QVERIFY(visible("Combo_HlControl(38)"));
+        QVERIFY(!Find<QPushButton>(w, "Cmd_HlMenu(0)")->isEnabled());
+        Find<QPushButton>(w, "Cmd_HlControls(3)")->click();
+        QVERIFY(visible("Frame_HlMenu(0)") && !visible("Frame_HlMenu(4)"));
+
+        // "Controls" always brings the first page back.
+        Find<QPushButton>(w, "Cmd_HlControls(0)")->click();
+        Find<QPushButton>(w, "Cmd_HlMenu(2)")->click();
+        QVERIFY(visible("Frame_HlMenu(2)") && !visible("Frame_HlMenu(4)"));
+        Find<QPushButton>(w, "Cmd_HlMenu(0)")->click();
+        QVERIFY(visible("Frame_HlMenu(0)") && !visible("Frame_HlMenu(4)"));
+    }
+
+    void shortcutsReachTheirActions_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("action");
+        const QString slot = QStringLiteral("Combo_Q1Control(3)");
+        const QString alias = QStringLiteral("Txt_Q1Alias");
+        const QString text = QStringLiteral("Txt_Q1Menu(1)");
+        QTest::newRow("Ctrl+O") << slot << QKeySequence(Qt::CTRL | Qt::Key_O) << "mnu_file_open";
+        QTest::newRow("Ctrl+S") << slot << QKeySequence(Qt::CTRL | Qt::Key_S) << "mnu_file_save_default";
+        QTest::newRow("F12") << slot << QKeySequence(Qt::Key_F12) << "mnu_file_save_as";
+        QTest::newRow("Ctrl+E") << slot << QKeySequence(Qt::CTRL | Qt::Key_E) << "mnu_file_exit";
+        QTest::newRow("Ctrl+S in the alias box") << alias << QKeySequence(Qt::CTRL | Qt::Key_S) << "mnu_file_save_default";
+        QTest::newRow("Ctrl+E in a text box") << text << QKeySequence(Qt::CTRL | Qt::Key_E) << "mnu_file_exit";
+        QTest::newRow("Ctrl+O in a text box") << text << QKeySequence(Qt::CTRL | Qt::Key_O) << "mnu_file_open";
+    }
+    void shortcutsReachTheirActions() {
+        QFETCH(QString, focus);
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, action);
+        MainWindow* w = openShown();
+        auto* target = w->findChild<QWidget*>(focus);
+        QVERIFY(target);
+        for (QWidget* p = target->parentWidget(); p; p = p->parentWidget()) {
+            if (auto* pane = qobject_cast<QGroupBox*>(p)) {
+                const int index = pane->objectName().section(QLatin1Char('('), 1).chopped(1).toInt();
+                w->gamePage(0)->showPane(index);
+            }
+        }
+        target->setFocus();
+        QVERIFY(target->hasFocus());
+        QSignalSpy triggered(w->findChild<QAction*>(action), &QAction::triggered);
+        QTest::keySequence(target, keys);
+        QCOMPARE(triggered.size(), 1);
+    }
+
+    void sliderMovedByKeyboardShowsItsValueAtOnce_data() {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("text");
+        const int right = Qt::Key_Right, left = Qt::Key_Left, end = Qt::Key_End, home = Qt::Key_Home,
+                  pageUp = Qt::Key_PageUp;
+        QTest::newRow("brightness 7") << 0 << "Slider_Q1Brightness" << "Lbl_Q1Brightness"
+                                      << QList<int>(7, right) << 7 << "0.85";
+        QTest::newRow("brightness back to 0") << 0 << "Slider_Q1Brightness" << "Lbl_Q1Brightness"
+                                              << QList<int>{right, right, home} << 0 << "0.50";
+        QTest::newRow("volume to the top") << 0 << "Slider_Q1Volume" << "Lbl_Q1Volume" << QList<int>{end} << 10 << "1.0";
+        QTest::newRow("screen size by tens") << 0 << "Slider_Q1ScreenSize" << "Lbl_Q1Screensize"
+                                             << QList<int>{right, pageUp} << 50 << "50";
+        QTest::newRow("handicap 99") << 3 << "Slider_Q3Handicap" << "Lbl_Q3Handicap" << QList<int>{left} << 99 << "99";
+        QTest::newRow("handicap back to none") << 3 << "Slider_Q3Handicap" << "Lbl_Q3Handicap"
+                                               << QList<int>{left, right} << 100 << "(none)";
+        QTest::newRow("joystick threshold") << 3 << "Slider_Q3Joysticktreshold" << "Lbl_Q3Joysticktreshold"
+                                            << QList<int>{right, right} << 1 << "1.15";
+        QTest::newRow("half-life sensitivity by ten") << 2 << "Slider_HlMouseSensitivity" << "Lbl_HlMouseSensitivity"
+                                                      << QList<int>{pageUp} << 11 << "11";
+    }
+    void sliderMovedByKeyboardShowsItsValueAtOnce() {
+        QFETCH(int, game);
+        QFETCH(QString, slider);
+        QFETCH(QString, label);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, position);
+        QFETCH(QString, text);
+        MainWindow* w = open();
+        auto* s = w->findChild<QSlider*>(slider);
+        for (int key : keys) QTest::keyClick(s, static_cast<Qt::Key>(key));
+        QCOMPARE(s->value(), position);
+        QCOMPARE(w->findChild<QLineEdit*>(label)->text(), text);
+        const GameSettings& page = w->pages().page(game);
+        QCOMPARE(page.sliderPosition(SettingIndex(page, slider)), position);
+    }
+
+    void leavingASlotWithAKeyUsedElsewhereClearsIt() {
+        MainWindow* w = openShown();
+        GameSettings& quake = w->pages().page(0);
+        quake.setBinding(0, 1); // "Attack:" on Mouse1
+        auto* run = Find<QComboBox>(w, "Combo_Q1Control(7)");
+        ChooseEntry(run, 1);
+        QCOMPARE(quake.binding(7), 1);
+        QVERIFY(m_prompter.messages.empty());
+        Find<QComboBox>(w, "Combo_Q1Control(8)")->setFocus();
+        QCOMPARE(m_prompter.messages.size(), size_t(1));
+        QCOMPARE(m_prompter.messages[0].title, QStringLiteral("Vevaruza Rore"));
+        QCOMPARE(m_prompter.messages[0].text, QStringLiteral("You can't use the same key twice"));
+        QCOMPARE(run->currentText(), QStringLiteral("(none)"));
+        QCOMPARE(quake.binding(0), 1);
+    }
+
+    void leavingASlotWhoseKeyTwoOthersHoldWarnsTwice() {
+        MainWindow* w = openShown();
+        GameSettings& q2 = w->pages().page(1);
+        w->findChild<QTabWidget*>(QStringLiteral("Tabstrip_Game"))->setCurrentIndex(1);
+        q2.setBinding(0, 11); // a duplicate left by loaded defaults
+        q2.setBinding(22, 11);
+        auto* slot = Find<QComboBox>(w, "Combo_Q2Control(5)");
+        ChooseEntry(slot, 11);
+        Find<QComboBox>(w, "Combo_Q2Control(6)")->setFocus();
+        QCOMPARE(m_prompter.messages.size(), size_t(2));
+        QCOMPARE(q2.binding(5), 0);
+        QCOMPARE(q2.binding(0), 11);
+        QCOMPARE(q2.binding(22), 11);
+    }
+
+    void openingTheListIsNotLeavingTheSlot() {
+        MainWindow* w = openShown();
+        w->pages().page(0).setBinding(0, 1);
+        auto* run = Find<QComboBox>(w, "Combo_Q1Control(7)");
+        ChooseEntry(run, 1);
+        for (Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+            QFocusEvent out(QEvent::FocusOut, reason);
+            QApplication::sendEvent(run, &out);
+        }
+        QVERIFY(m_prompter.messages.empty());
+        QCOMPARE(run->currentText(), QStringLiteral("Mouse1"));
+    }
+
+    void widgetsFollowThePage() {
+        MainWindow* w = open();
+        GameSettings& quake = w->pages().page(0);
+        GameSettings& q2 = w->pages().page(1);
+        auto* skins = Find<QComboBox>(w, "Combo_Q2Skin");
+
+        // The user's choice of model refills the skins and picks the first.
+        Find<QPushButton>(w, "Cmd_Q2Menu(1)")->click();
+        ChooseEntry(skins, 18);
+        QCOMPARE(skins->currentText(), QStringLiteral("kw_orange"));
+        ChooseEntry(Find<QComboBox>(w, "Combo_Q2Model"), 1);
+        QCOMPARE(q2.listPosition(q2::Model), 1);
+        QCOMPARE(skins->count(), 18);
+        QCOMPARE(skins->currentText(), QStringLiteral("Athena"));
+        QCOMPARE(skins->findText(QStringLiteral("kw_orange")), -1);
+
+        // Set from code: the same side effects.
+        q2.setListPosition(q2::Model, 2);
+        QCOMPARE(Find<QComboBox>(w, "Combo_Q2Model")->currentText(), QStringLiteral("Cyborg"));
+        QCOMPARE(skins->count(), 11);
+        QCOMPARE(skins->currentText(), QStringLiteral("Oni911"));
+        q2.setListPosition(q2::Model, -1);
+        QCOMPARE(skins->count(), 0);
+        QCOMPARE(skins->currentIndex(), -1);
+
+        auto* swatch = Find<QLabel>(w, "Lbl_Q1Color(1)");
+        quake.setListPosition(q1::PantsColor, 10);
+        QCOMPARE(swatch->palette().color(QPalette::Window), QColor(255, 224, 192));
+        quake.setListPosition(q1::PantsColor, -1);
+        QCOMPARE(swatch->palette().color(QPalette::Window), swatch->palette().color(QPalette::Button));
+
+        quake.setSlider(q1::MouseSpeed, 20);
+        QCOMPARE(Find<QSlider>(w, "Slider_Q1MouseSpeed")->value(), 20);
+        QCOMPARE(Find<QLineEdit>(w, "Lbl_Q1MouseSpeed")->text(), QStringLiteral("20"));
+        quake.setSliderLabel(q1::MouseSpeed, QStringLiteral("17"));
+        QCOMPARE(Find<QLineEdit>(w, "Lbl_Q1MouseSpeed")->text(), QStringLiteral("17"));
+        QCOMPARE(quake.sliderPosition(q1::MouseSpeed), 20);
+        quake.setChecked(q1::Crosshair, true);
+        QVERIFY(Find<QCheckBox>(w, "Check_Q1Crosshair")->isChecked());
+        quake.setText(q1::Alias, QStringLiteral("alias +x\nbind y"));
+        QCOMPARE(Find<QPlainTextEdit>(w, "Txt_Q1Alias")->toPlainText(), QStringLiteral("alias +x\nbind y"));
+        quake.setBinding(20, 96);
+        QCOMPARE(Find<QComboBox>(w, "Combo_Q1Control(20)")->currentText(), QStringLiteral("Num. Enter"));
+
+        // And the user's edits reach the page.
+        QTest::keyClicks(Find<QLineEdit>(w, "Txt_Q1Menu(1)"), QStringLiteral("!"));
+        QCOMPARE(quake.text(q1::PlayerName), QStringLiteral("(none)!"));
+        Find<QCheckBox>(w, "Check_Q1Lookspring")->click();
+        QVERIFY(quake.checked(q1::Lookspring));
+        QTest::keyClicks(Find<QPlainTextEdit>(w, "Txt_Q1Alias"), QStringLiteral("z"));
+        QVERIFY(quake.text(q1::Alias).contains(QLatin1Char('z')));
+    }
+
+    void captionsFitTheirPlaces() {
+        MainWindow* w = open();
+        for (GameId g = 0; g < kGameCount; ++g) {
+            for (QLabel* label : w->gamePage(g)->findChildren<QLabel*>()) {
+                if (label->text().isEmpty()) continue;
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+                QVERIFY2(label->fontMetrics().height() <= label->height() + 1, qPrintable(label->text()));
+            }
+            for (QCheckBox* box : w->gamePage(g)->findChildren<QCheckBox*>())
+                QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(box->text()));
+            for (QPushButton* button : w->gamePage(g)->findChildren<QPushButton*>())
+                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width(),
+                         qPrintable(button->text()));
+        }
+        // The widest binding caption, whole.
+        auto* hl = w->gamePage(2);
+        bool found = false;
+        for (QLabel* label : hl->findChildren<QLabel*>()) {
+            if (label->text() != QStringLiteral("Move right (strafe):")) continue;
+            found = true;
+            QCOMPARE(label->width(), 89);
+        }
+        QVERIFY(found);
+    }
+
+    void placesAreThoseOfTheTabControl() {
+        MainWindow* w = openShown();
+        auto* tabs = Find<QTabWidget>(w, "Tabstrip_Game");
+        QCOMPARE(tabs->geometry(), QRect(9, 9, 481, 385));
+        QCOMPARE(w->centralWidget()->size(), QSize(499, 402));
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        for (GameId g = 0; g < kGameCount; ++g) {
+            tabs->setCurrentIndex(g);
+            QCOMPARE(Find<QWidget>(w, qPrintable(QStringLiteral("Picture1(%1)").arg(g)))->mapTo(tabs, QPoint()), QPoint(72, 32));
+        }
+        QCOMPARE(Find<QWidget>(w, "Cmd_Q3Menu(2)")->mapTo(tabs, QPoint()), QPoint(352, 44));
+        QCOMPARE(Find<QWidget>(w, "Frame_Q3Menu(0)")->mapTo(tabs, QPoint()), QPoint(8, 64));
+        QCOMPARE(Find<QWidget>(w, "Combo_Q3Control(9)")->mapTo(tabs, QPoint()), QPoint(8 + 304, 64 + 22));
+    }
+
+    void editorTakesThePlaceOfTheTabs() {
+        MainWindow* w = open();
+        auto* editor = Find<QWidget>(w, "Frame_Editor");
+        QCOMPARE(editor->geometry(), Find<QWidget>(w, "Tabstrip_Game")->geometry());
+        const QStringList switched = {QStringLiteral("mnu_file_clear"), QStringLiteral("mnu_file_save_as"),
+                                      QStringLiteral("mnu_file_save_default")};
+        QMetaObject::invokeMethod(editor, "editorOpened");
+        QVERIFY(editor->isVisibleTo(w));
+        QVERIFY(!Find<QWidget>(w, "Tabstrip_Game")->isVisibleTo(w));
+        for (const QString& name : switched) QVERIFY(!w->findChild<QAction*>(name)->isEnabled());
+        QVERIFY(!Find<QMenu>(w, "mnu_edit")->menuAction()->isEnabled());
+        QVERIFY(w->findChild<QAction*>(QStringLiteral("mnu_file_open"))->isEnabled());
+        QVERIFY(w->findChild<QAction*>(QStringLiteral("mnu_file_exit"))->isEnabled());
+
+        QMetaObject::invokeMethod(editor, "editorClosed");
+        QVERIFY(!editor->isVisibleTo(w));
+        QVERIFY(Find<QWidget>(w, "Tabstrip_Game")->isVisibleTo(w));
+        for (const QString& name : switched) QVERIFY(w->findChild<QAction*>(name)->isEnabled());
+        QVERIFY(Find<QMenu>(w, "mnu_edit")->menuAction()->isEnabled());
+    }
+
+    void shutDownClosesOpenDialogs_data() {
+        QTest::addColumn<bool>("byCloseBox");
+        QTest::newRow("File > Exit") << false;
+        QTest::newRow("close box") << true;
+    }
+    void shutDownClosesOpenDialogs() {
+        QFETCH(bool, byCloseBox);
+        MainWindow* w = openShown();
+        QWidget reset, apply;
+        w->context().dialogs[DlgReset] = &reset;
+        w->context().dialogs[DlgApply] = &apply;
+        reset.show();
+        apply.show();
+        if (byCloseBox)
+            QVERIFY(w->close());
+        else
+            w->findChild<QAction*>(QStringLiteral("mnu_file_exit"))->trigger();
+        QVERIFY(!w->isVisible());
+        QVERIFY(!reset.isVisible());
+        QVERIFY(!apply.isVisible());
+        QVERIFY(m_prompter.messages.empty());
+    }
+
+    void activatingTheMainWindowHandsTheFocusToOpenDialogs() {
+        MainWindow* w = openShown();
+        QWidget apply, load, remove;
+        w->context().dialogs[DlgApply] = &apply;
+        w->context().dialogs[DlgLoad] = &load;
+        w->context().dialogs[DlgRemove] = &remove;
+        apply.show();
+        load.show();
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        w->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &load);
+        QVERIFY(!remove.isVisible());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"
