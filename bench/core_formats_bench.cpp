@@ -14,7 +14,8 @@ namespace {
 
 // Every slot bound and every box checked, so that no line takes a short path.
 void Fill(GameSettings& page) {
-    for (int slot = 0; slot < page.slotCount(); ++slot) page.setBinding(slot, 1 + slot % 96);
+    for (int slot = 0; slot < page.slotCount(); ++slot)
+        page.setBinding(slot, 1 + slot % 96);
     for (int s = 0; s < static_cast<int>(page.def().settings.size()); ++s) {
         if (page.setting(s).kind == Kind::Check) page.setChecked(s, true);
     }
@@ -27,7 +28,8 @@ void BM_GameConfigText(benchmark::State& state) {
     ApplyInitialSelections(pages);
     GameSettings& page = pages.page(static_cast<GameId>(state.range(0)));
     Fill(page);
-    for (auto _ : state) benchmark::DoNotOptimize(GameConfigText(page));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GameConfigText(page));
     state.SetLabel(Game(page.game()).name);
 }
 BENCHMARK(BM_GameConfigText)->DenseRange(0, kGameCount - 1)->Unit(benchmark::kMicrosecond);
@@ -41,7 +43,8 @@ void BM_LoadGameDefaults(benchmark::State& state) {
     GameSettings& page = pages.page(static_cast<GameId>(state.range(0)));
     Fill(page);
     if (!SaveNumericDefaults(page, folder)) state.SkipWithError("cannot save the defaults");
-    for (auto _ : state) benchmark::DoNotOptimize(LoadGameDefaults(page, folder));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoadGameDefaults(page, folder));
     state.SetLabel(Game(page.game()).name);
 }
 BENCHMARK(BM_LoadGameDefaults)->DenseRange(0, kGameCount - 1)->Unit(benchmark::kMicrosecond);

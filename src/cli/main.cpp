@@ -132,7 +132,8 @@ int main(int argc, char** argv) {
     }
 
     if (positional.isEmpty()) return UsageError(QStringLiteral("missing command \"config\""));
-    if (positional[0] != QLatin1String("config")) return UsageError(QStringLiteral("unknown command %1").arg(positional[0]));
+    if (positional[0] != QLatin1String("config"))
+        return UsageError(QStringLiteral("unknown command %1").arg(positional[0]));
     if (positional.size() < 2) return UsageError(QStringLiteral("missing GAME"));
     if (positional.size() > 2) return UsageError(QStringLiteral("unexpected argument %1").arg(positional[2]));
     const std::optional<GameId> game = ParseGame(positional[1]);
@@ -140,7 +141,8 @@ int main(int argc, char** argv) {
 
     QString dataFolder;
     if (options.data) {
-        if (!FolderExists(*options.data)) return UsageError(QStringLiteral("no folder %1").arg(*options.data));
+        if (!FolderExists(*options.data))
+            return UsageError(QStringLiteral("no folder %1").arg(*options.data));
         dataFolder = *options.data;
         WithTrailingSeparator(dataFolder);
     } else {
@@ -152,7 +154,8 @@ int main(int argc, char** argv) {
     GameSettings& page = pages.page(*game);
     const LoadReport report = LoadGameDefaults(page, dataFolder);
     for (const QString& problem : report.problems)
-        Print(stderr, QStringLiteral("%1: warning: %2%3\n").arg(QLatin1String(kProgram), dataFolder, problem));
+        Print(stderr,
+              QStringLiteral("%1: warning: %2%3\n").arg(QLatin1String(kProgram), dataFolder, problem));
     pages.startupComplete = true;
 
     if (options.output.isEmpty() || options.output == QLatin1String("-")) {
@@ -162,14 +165,16 @@ int main(int argc, char** argv) {
 #endif
         const size_t written = std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
         if (written != static_cast<size_t>(text.size()) || std::fflush(stdout) != 0) {
-            Print(stderr, QStringLiteral("%1: cannot write to standard output\n").arg(QLatin1String(kProgram)));
+            Print(stderr,
+                  QStringLiteral("%1: cannot write to standard output\n").arg(QLatin1String(kProgram)));
             return OutputFailed;
         }
         return Success;
     }
     const FileResult result = WriteGameConfig(options.output, page);
     if (!result) {
-        Print(stderr, QStringLiteral("%1: cannot write %2: %3\n").arg(QLatin1String(kProgram), options.output, result.reason));
+        Print(stderr, QStringLiteral("%1: cannot write %2: %3\n")
+                          .arg(QLatin1String(kProgram), options.output, result.reason));
         return OutputFailed;
     }
     return Success;

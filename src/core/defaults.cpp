@@ -37,6 +37,7 @@ struct NumericLine {
     const char* whenEmpty = nullptr;
 };
 
+// clang-format off
 constexpr NumericLine Int(Holds holds, int target) { return {Form::Integer, holds, target}; }
 constexpr NumericLine Num(Holds holds, int target) { return {Form::NumberText, holds, target}; }
 constexpr NumericLine Txt(int target, const char* whenEmpty = nullptr) {
@@ -130,6 +131,7 @@ const NumericFile kFiles[kGameCount] = {
     {kHalfLife, 52, kHalfLifeOrder, hl::Alias},
     {kQuake3, 46, kQuake3Order, q3::Alias},
 };
+// clang-format on
 
 constexpr qint64 kLineLimit = 4096;
 constexpr qint64 kAliasLimit = 1024 * 1024;
@@ -149,13 +151,20 @@ int LabelNumber(const GameSettings& page, int s) {
 
 int StoredNumber(const GameSettings& page, const NumericLine& line) {
     switch (line.holds) {
-    case Holds::Binding: return page.binding(line.target);
-    case Holds::Reserved: return 0;
-    case Holds::List: return page.listPosition(line.target);
-    case Holds::Check: return page.checked(line.target) ? 1 : 0;
-    case Holds::Slider: return page.sliderPosition(line.target);
-    case Holds::LabelNumber: return LabelNumber(page, line.target);
-    case Holds::Text: break;
+    case Holds::Binding:
+        return page.binding(line.target);
+    case Holds::Reserved:
+        return 0;
+    case Holds::List:
+        return page.listPosition(line.target);
+    case Holds::Check:
+        return page.checked(line.target) ? 1 : 0;
+    case Holds::Slider:
+        return page.sliderPosition(line.target);
+    case Holds::LabelNumber:
+        return LabelNumber(page, line.target);
+    case Holds::Text:
+        break;
     }
     return 0;
 }
@@ -214,7 +223,9 @@ std::optional<int> ParseNumber(QByteArrayView bytes, QString* reason) {
     return static_cast<int>(value);
 }
 
-bool IsBlank(QByteArrayView bytes) { return bytes.trimmed().isEmpty(); }
+bool IsBlank(QByteArrayView bytes) {
+    return bytes.trimmed().isEmpty();
+}
 
 // Reads the Numeric file's lines; nullopt, with the problem added, when it cannot be read whole.
 std::optional<std::vector<ReadValue>> ReadNumeric(const QString& path, const QString& name,
@@ -232,8 +243,9 @@ std::optional<std::vector<ReadValue>> ReadNumeric(const QString& path, const QSt
         const qint64 n = in.readLine(buffer, sizeof buffer);
         if (n < 0) {
             if (i < file.required) {
-                problems << Problem(name, lineNumber,
-                                    QStringLiteral("the file ends here; it needs %1 lines").arg(file.required));
+                problems << Problem(
+                    name, lineNumber,
+                    QStringLiteral("the file ends here; it needs %1 lines").arg(file.required));
                 return std::nullopt;
             }
             break;
@@ -243,7 +255,8 @@ std::optional<std::vector<ReadValue>> ReadNumeric(const QString& path, const QSt
         if (ended) bytes.chop(1);
         if (bytes.endsWith('\r')) bytes.chop(1);
         if (bytes.size() > kLineLimit || (!ended && !in.atEnd())) {
-            problems << Problem(name, lineNumber, QStringLiteral("the line is longer than %1 bytes").arg(kLineLimit));
+            problems << Problem(name, lineNumber,
+                                QStringLiteral("the line is longer than %1 bytes").arg(kLineLimit));
             return std::nullopt;
         }
         const NumericLine& line = file.lines[i];
@@ -278,8 +291,10 @@ std::optional<QString> ReadAlias(const QString& path, const QString& name, QStri
         return std::nullopt;
     }
     // The writer ends the text with one line end of its own.
-    if (bytes.endsWith("\r\n")) bytes.chop(2);
-    else if (bytes.endsWith('\n')) bytes.chop(1);
+    if (bytes.endsWith("\r\n"))
+        bytes.chop(2);
+    else if (bytes.endsWith('\n'))
+        bytes.chop(1);
     QString text = DecodeWindows1252(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -291,11 +306,15 @@ std::optional<QString> Apply(GameSettings& page, const NumericLine& line, const 
     const int v = value.number;
     switch (line.holds) {
     case Holds::Binding:
-        if (v < kNoKey || v >= kKeyCount) return QStringLiteral("key %1 is not in -1 to %2").arg(v).arg(kKeyCount - 1);
+        if (v < kNoKey || v >= kKeyCount)
+            return QStringLiteral("key %1 is not in -1 to %2").arg(v).arg(kKeyCount - 1);
         page.setBinding(line.target, v);
         return std::nullopt;
-    case Holds::Reserved: return std::nullopt;
-    case Holds::Text: page.setText(line.target, value.text); return std::nullopt;
+    case Holds::Reserved:
+        return std::nullopt;
+    case Holds::Text:
+        page.setText(line.target, value.text);
+        return std::nullopt;
     case Holds::List:
         if (!page.setListPosition(line.target, v)) {
             return QStringLiteral("list position %1 is not in -1 to %2 of %3")
@@ -329,9 +348,15 @@ std::optional<QString> Apply(GameSettings& page, const NumericLine& line, const 
 
 } // namespace
 
-QString DefaultFileName(GameId game) { return QStringLiteral("Default.") + QLatin1String(Game(game).fileCode); }
-QString NumericFileName(GameId game) { return QStringLiteral("Numeric.") + QLatin1String(Game(game).fileCode); }
-QString AliasFileName(GameId game) { return QStringLiteral("Alias.") + QLatin1String(Game(game).fileCode); }
+QString DefaultFileName(GameId game) {
+    return QStringLiteral("Default.") + QLatin1String(Game(game).fileCode);
+}
+QString NumericFileName(GameId game) {
+    return QStringLiteral("Numeric.") + QLatin1String(Game(game).fileCode);
+}
+QString AliasFileName(GameId game) {
+    return QStringLiteral("Alias.") + QLatin1String(Game(game).fileCode);
+}
 
 QByteArray NumericFileText(const GameSettings& page) {
     QString out;
@@ -378,7 +403,8 @@ LoadReport LoadGameDefaults(GameSettings& page, const QString& dataFolder) {
     const QString aliasName = AliasFileName(page.game());
     const QString aliasPath = InFolder(dataFolder, aliasName);
     if (FileExists(aliasPath)) {
-        if (const auto alias = ReadAlias(aliasPath, aliasName, report.problems)) page.setText(file.alias, *alias);
+        if (const auto alias = ReadAlias(aliasPath, aliasName, report.problems))
+            page.setText(file.alias, *alias);
     }
 
     for (const int lineNumber : file.order) {

@@ -17,12 +17,13 @@ QString AliasFileName(GameId game);
 QByteArray NumericFileText(const GameSettings& page);
 QByteArray AliasFileText(const GameSettings& page);
 
-// Writes the page's Numeric file, then its Alias file, into `dataFolder` (which ends in a
-// separator); stops at the first failure.
+// Writes the page's Numeric file, then its Alias file, into `dataFolder`, each in one step; stops at
+// the first failure, whose reason starts with the file's name ("Numeric.q_2: ...").
 FileResult SaveNumericDefaults(const GameSettings& page, const QString& dataFolder);
 
 // What loading one game's defaults did. `problems` names file and line of anything that could not
-// be read or applied ("Numeric.q_1:27: ..."); an absent Numeric file is no problem.
+// be read or applied ("Numeric.q_1:27: ..."); an absent Numeric file is no problem. A Numeric file
+// that cannot be read whole applies nothing; a value its setting cannot take stops the applying there.
 struct LoadReport {
     bool numericFound = false;
     QStringList problems;

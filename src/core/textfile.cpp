@@ -31,8 +31,10 @@ QByteArray EncodeWindows1252(const QString& text) {
     const QChar* end = p + text.size();
     for (; p < end; ++p) {
         // A character outside the basic plane arrives as two surrogates: one "?" for both.
-        if (p->isHighSurrogate() && p + 1 < end && (p + 1)->isLowSurrogate()) ++p, bytes.append('?');
-        else bytes.append(EncodeOne(p->unicode()));
+        if (p->isHighSurrogate() && p + 1 < end && (p + 1)->isLowSurrogate())
+            ++p, bytes.append('?');
+        else
+            bytes.append(EncodeOne(p->unicode()));
     }
     return bytes;
 }
@@ -72,7 +74,8 @@ QString WithCrLf(const QString& text) {
 FileResult SaveFileInOneStep(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     // Unbuffered: a buffered flush that writes only part (a full disk) is not reported as a failure.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return FileResult::failure(file.errorString());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return FileResult::failure(file.errorString());
     for (qint64 done = 0; done < bytes.size();) {
         const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
         if (written <= 0) {

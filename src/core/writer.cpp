@@ -38,6 +38,7 @@ struct ConfigLine {
     Piece second = {};
 };
 
+// clang-format off
 constexpr Piece Lit(const char* text) { return {From::Literal, -1, text}; }
 constexpr Piece TextOf(int s) { return {From::Text, s}; }
 constexpr Piece CheckOf(int s) { return {From::Check, s}; }
@@ -85,9 +86,9 @@ constexpr ConfigLine kQuake[] = {
 constexpr ConfigLine kQuake2[] = {
     Bind(0, "+attack"), Bind(1, "weapnext"), Bind(2, "+forward"), Bind(3, "+back"), Bind(4, "+left"),
     Bind(5, "+right"), Bind(6, "+speed"), Bind(7, "+moveleft"), Bind(8, "+moveright"), Bind(9, "+strafe"),
-    Bind(10, "+lookup"), Bind(11, "+lookdown"), Bind(12, "centerview"), Bind(13, "+mlook"), Bind(14, "+klook"),
-    Bind(15, "+moveup"), Bind(16, "+movedown"), Bind(17, "inven"), Bind(18, "invuse"), Bind(19, "invdrop"),
-    Bind(20, "invprev"), Bind(21, "invnext"), Bind(22, "cmd help"),
+    Bind(10, "+lookup"), Bind(11, "+lookdown"), Bind(12, "centerview"), Bind(13, "+mlook"),
+    Bind(14, "+klook"), Bind(15, "+moveup"), Bind(16, "+movedown"), Bind(17, "inven"), Bind(18, "invuse"),
+    Bind(19, "invdrop"), Bind(20, "invprev"), Bind(21, "invnext"), Bind(22, "cmd help"),
     Value("hostname ", TextOf(q2::HostName)),
     Value("name ", TextOf(q2::PlayerName)),
     Value("set gender ", EntryOf(q2::Model)),
@@ -115,12 +116,13 @@ constexpr ConfigLine kQuake2[] = {
 constexpr ConfigLine kHalfLife[] = {
     Bind(0, "+forward"), Bind(1, "+back"), Bind(2, "+left"), Bind(3, "+right"), Bind(4, "+moveleft"),
     Bind(5, "+moveright"), Bind(6, "+jump"), Bind(7, "+duck"), Bind(8, "+moveup"), Bind(9, "+movedown"),
-    Bind(10, "+lookup"), Bind(11, "+lookdown"), Bind(12, "centerview"), Bind(13, "+strafe"), Bind(14, "+mlook"),
-    Bind(15, "+klook"), Bind(16, "+attack"), Bind(17, "+attack2"), Bind(18, "+reload"), Bind(19, "+use"),
-    Bind(20, "+speed"), Bind(21, "impulse 100"), Bind(22, "impulse 201"), Bind(23, "slot1"), Bind(24, "slot2"),
-    Bind(25, "slot3"), Bind(26, "slot4"), Bind(27, "slot5"), Bind(28, "invprev"), Bind(29, "invnext"),
-    Bind(30, "lastinv"), Bind(31, "+showscores"), Bind(32, "messagemode"), Bind(33, "messagemode2"),
-    Bind(34, "snapshot"), Bind(35, "save quick"), Bind(36, "load quick"), Bind(37, "pause"), Bind(38, "quit"),
+    Bind(10, "+lookup"), Bind(11, "+lookdown"), Bind(12, "centerview"), Bind(13, "+strafe"),
+    Bind(14, "+mlook"), Bind(15, "+klook"), Bind(16, "+attack"), Bind(17, "+attack2"), Bind(18, "+reload"),
+    Bind(19, "+use"), Bind(20, "+speed"), Bind(21, "impulse 100"), Bind(22, "impulse 201"), Bind(23, "slot1"),
+    Bind(24, "slot2"), Bind(25, "slot3"), Bind(26, "slot4"), Bind(27, "slot5"), Bind(28, "invprev"),
+    Bind(29, "invnext"), Bind(30, "lastinv"), Bind(31, "+showscores"), Bind(32, "messagemode"),
+    Bind(33, "messagemode2"), Bind(34, "snapshot"), Bind(35, "save quick"), Bind(36, "load quick"),
+    Bind(37, "pause"), Bind(38, "quit"),
     Value("name ", TextOf(hl::PlayerName)),
     Value("mp_decals ", TextOf(hl::DecalLimit)),
     Value("model ", EntryOf(hl::PlayerModel)),
@@ -140,15 +142,17 @@ constexpr ConfigLine kQuake3[] = {
     Bind(0, "+attack"), Bind(1, "+lookup"), Bind(2, "+lookdown"), Bind(3, "centerview"), Bind(4, "+zoom"),
     Bind(5, "+speed"), Bind(6, "+forward"), Bind(7, "+back"), Bind(8, "+moveleft"), Bind(9, "+moveright"),
     Bind(10, "+moveup"), Bind(11, "+movedown"), Bind(12, "+left"), Bind(13, "+right"), Bind(14, "+strafe"),
-    Bind(15, "weapnext"), Bind(16, "weapprev"), Bind(17, "+scores"), Bind(18, "+button2"), Bind(19, "+button3"),
-    Bind(20, "messagemode"), Bind(21, "messagemode2"), Bind(22, "messagemode3"), Bind(23, "messagemode4"),
+    Bind(15, "weapnext"), Bind(16, "weapprev"), Bind(17, "+scores"), Bind(18, "+button2"),
+    Bind(19, "+button3"), Bind(20, "messagemode"), Bind(21, "messagemode2"), Bind(22, "messagemode3"),
+    Bind(23, "messagemode4"),
     Value("seta name ", TextOf(q3::PlayerName)),
     Value("seta sv_hostname ", TextOf(q3::HostName)),
     Value("seta model ", ModelOf(q3::Model)),
     Value("seta headmodel ", ModelOf(q3::Model)),
     Value("seta handicap ", SliderOf(q3::Handicap)),
-    Bind(24, "weapon 1"), Bind(25, "weapon 2"), Bind(26, "weapon 3"), Bind(27, "weapon 4"), Bind(28, "weapon 5"),
-    Bind(29, "weapon 6"), Bind(30, "weapon 7"), Bind(31, "weapon 8"), Bind(32, "weapon 9"), Bind(33, "weapon 10"),
+    Bind(24, "weapon 1"), Bind(25, "weapon 2"), Bind(26, "weapon 3"), Bind(27, "weapon 4"),
+    Bind(28, "weapon 5"), Bind(29, "weapon 6"), Bind(30, "weapon 7"), Bind(31, "weapon 8"),
+    Bind(32, "weapon 9"), Bind(33, "weapon 10"),
     Value("seta cl_run ", CheckOf(q3::AllwaysRun)),
     Value("seta m_filter ", CheckOf(q3::SmoothMouse)),
     Value("seta m_pitch ", Choice(q3::InvertMouse, "0.022", "-0.022")),
@@ -177,20 +181,30 @@ const Section kSections[kGameCount] = {
 };
 
 constexpr QLatin1String kCrLf("\r\n");
+// clang-format on
 
 QString PieceText(const GameSettings& page, const Piece& piece) {
     switch (piece.from) {
-    case From::Literal: return QString::fromLatin1(piece.off);
-    case From::Text: return page.text(piece.setting);
-    case From::Check: return page.checked(piece.setting) ? QStringLiteral("1") : QStringLiteral("0");
-    case From::CheckChoice: return QString::fromLatin1(page.checked(piece.setting) ? piece.on : piece.off);
-    case From::ListPosition: return QString::number(page.listPosition(piece.setting));
-    case From::ListPositionOrZero: return QString::number(std::max(page.listPosition(piece.setting), 0));
-    case From::ListText: return page.listText(piece.setting);
+    case From::Literal:
+        return QString::fromLatin1(piece.off);
+    case From::Text:
+        return page.text(piece.setting);
+    case From::Check:
+        return page.checked(piece.setting) ? QStringLiteral("1") : QStringLiteral("0");
+    case From::CheckChoice:
+        return QString::fromLatin1(page.checked(piece.setting) ? piece.on : piece.off);
+    case From::ListPosition:
+        return QString::number(page.listPosition(piece.setting));
+    case From::ListPositionOrZero:
+        return QString::number(std::max(page.listPosition(piece.setting), 0));
+    case From::ListText:
+        return page.listText(piece.setting);
     case From::Slider:
-        if (page.setting(piece.setting).slider.configUsesLabel) return page.sliderLabel(piece.setting).trimmed();
+        if (page.setting(piece.setting).slider.configUsesLabel)
+            return page.sliderLabel(piece.setting).trimmed();
         return QString::number(page.sliderPosition(piece.setting));
-    case From::Quake3Model: return Quake3ModelName(page.listPosition(piece.setting));
+    case From::Quake3Model:
+        return Quake3ModelName(page.listPosition(piece.setting));
     }
     return {};
 }
@@ -198,9 +212,12 @@ QString PieceText(const GameSettings& page, const Piece& piece) {
 // A quote would close the value early and a line break would start a new command.
 void AppendQuotedValue(QString& out, const QString& value) {
     for (const QChar c : value) {
-        if (c == QLatin1Char('"')) out += QLatin1Char('\'');
-        else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) out += QLatin1Char(' ');
-        else out += c;
+        if (c == QLatin1Char('"'))
+            out += QLatin1Char('\'');
+        else if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            out += QLatin1Char(' ');
+        else
+            out += c;
     }
 }
 
@@ -227,7 +244,9 @@ void AppendLine(QString& out, const GameSettings& page, const ConfigLine& line) 
         }
         out += QLatin1Char('"');
         break;
-    case LineKind::Bare: out += PieceText(page, line.value); break;
+    case LineKind::Bare:
+        out += PieceText(page, line.value);
+        break;
     }
     out += kCrLf;
 }
@@ -251,10 +270,12 @@ QByteArray GameConfigText(const GameSettings& page) {
     out += QLatin1String("//Created by Vevaruza.\r\n");
     out += QLatin1String("// '") + QLatin1String(WebAddress) + QLatin1String("'\r\n");
     out += QLatin1String("//---------------------------\r\n");
-    for (const ConfigLine& line : section.lines) AppendLine(out, page, line);
+    for (const ConfigLine& line : section.lines)
+        AppendLine(out, page, line);
     out += QLatin1String(section.separator) + kCrLf;
     out += WithCrLf(page.text(section.alias)) + kCrLf;
-    for (const char* line : section.closing) out += QLatin1String(line) + kCrLf;
+    for (const char* line : section.closing)
+        out += QLatin1String(line) + kCrLf;
     return EncodeWindows1252(out);
 }
 

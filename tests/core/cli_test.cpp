@@ -33,11 +33,13 @@ Outcome RunProgram(const QString& program, const QStringList& args) {
     return run;
 }
 
-Outcome RunCli(const QStringList& args) { return RunProgram(QStringLiteral(VR_CLI), args); }
+Outcome RunCli(const QStringList& args) {
+    return RunProgram(QStringLiteral(VR_CLI), args);
+}
 
 QByteArray Golden(GameId game, bool filled) {
-    return ReadFixture(
-        QStringLiteral("golden/%1_%2.cfg").arg(QLatin1String(kGameNames[game]), QLatin1String(filled ? "full" : "default")));
+    return ReadFixture(QStringLiteral("golden/%1_%2.cfg")
+                           .arg(QLatin1String(kGameNames[game]), QLatin1String(filled ? "full" : "default")));
 }
 
 // Saves the filled page of `game` as its defaults in `folder`.
@@ -49,7 +51,7 @@ void SaveFilledDefaults(GameId game, const QString& folder) {
 }
 
 class Cli : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QString Path(const QString& name) const { return dir.filePath(name); }
     QTemporaryDir dir;
@@ -57,11 +59,12 @@ protected:
 
 TEST_F(Cli, EveryGameNameWritesThatGamesStartUpConfig) {
     const std::pair<const char*, GameId> cases[] = {
-        {"quake", 0}, {"0", 0}, {"q_1", 0},      {"quake2", 1}, {"1", 1}, {"q_2", 1},   {"halflife", 2},
+        {"quake", 0}, {"0", 0},   {"q_1", 0},    {"quake2", 1}, {"1", 1},   {"q_2", 1},    {"halflife", 2},
         {"2", 2},     {"h_l", 2}, {"quake3", 3}, {"3", 3},      {"q_3", 3}, {"Quake3", 3},
     };
     for (const auto& [name, game] : cases) {
-        const Outcome run = RunCli({QStringLiteral("config"), QLatin1String(name), QStringLiteral("--data"), dir.path()});
+        const Outcome run =
+            RunCli({QStringLiteral("config"), QLatin1String(name), QStringLiteral("--data"), dir.path()});
         EXPECT_EQ(run.exitCode, 0) << name;
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
         EXPECT_TRUE(SameBytes(Golden(game, false), run.out)) << name;
@@ -76,7 +79,8 @@ TEST_F(Cli, WritesTheSavedDefaultsToAFileOrStandardOutput) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(SameBytes(Golden(0, true), run.out));
 
-    run = RunCli({QStringLiteral("config"), QStringLiteral("quake"), data, QStringLiteral("--output"), QStringLiteral("-")});
+    run = RunCli({QStringLiteral("config"), QStringLiteral("quake"), data, QStringLiteral("--output"),
+                  QStringLiteral("-")});
     EXPECT_TRUE(SameBytes(Golden(0, true), run.out));
 
     const QString file = Path(QStringLiteral("out.cfg"));
@@ -144,8 +148,8 @@ TEST_F(Cli, VersionAndHelp) {
 
 TEST_F(Cli, AnOutputThatCannotBeWrittenExitsWith1) {
     const QString file = Path(QStringLiteral("missing/out.cfg"));
-    Outcome run = RunCli({QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--data"), dir.path(),
-                      QStringLiteral("--output"), file});
+    Outcome run = RunCli({QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--data"),
+                          dir.path(), QStringLiteral("--output"), file});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(file.toLocal8Bit())) << run.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(file));
@@ -154,8 +158,10 @@ TEST_F(Cli, AnOutputThatCannotBeWrittenExitsWith1) {
     // A full disk (a file size limit of 512 bytes): the existing file keeps its content.
     const QString existing = Path(QStringLiteral("old.cfg"));
     WriteAll(existing, "old\r\n");
-    const QString script = QStringLiteral("trap '' XFSZ; ulimit -f 1; exec \"$0\" config halflife --data \"$1\" --output \"$2\"");
-    run = RunProgram(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QStringLiteral(VR_CLI), dir.path(), existing});
+    const QString script = QStringLiteral(
+        "trap '' XFSZ; ulimit -f 1; exec \"$0\" config halflife --data \"$1\" --output \"$2\"");
+    run = RunProgram(QStringLiteral("/bin/sh"),
+                     {QStringLiteral("-c"), script, QStringLiteral(VR_CLI), dir.path(), existing});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("cannot write " + existing.toLocal8Bit() + ": ")) << run.err.toStdString();
     EXPECT_EQ(ReadAll(existing), "old\r\n");
@@ -165,7 +171,8 @@ TEST_F(Cli, AnOutputThatCannotBeWrittenExitsWith1) {
 TEST_F(Cli, DamagedDefaultsAreReportedAndTheConfigStillWritten) {
     const QString folder = dir.path() + QLatin1Char('/');
     WriteAll(folder + NumericFileName(1), " 5 \r\n 6 \r\n");
-    Outcome run = RunCli({QStringLiteral("config"), QStringLiteral("quake2"), QStringLiteral("--data"), folder});
+    Outcome run =
+        RunCli({QStringLiteral("config"), QStringLiteral("quake2"), QStringLiteral("--data"), folder});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.err.contains(folder.toLocal8Bit() + "Numeric.q_2:3: ")) << run.err.toStdString();
     EXPECT_TRUE(SameBytes(Golden(1, false), run.out));

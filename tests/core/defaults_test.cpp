@@ -15,18 +15,21 @@ using namespace vr::test;
 namespace {
 
 QList<QByteArray> FullNumericLines(GameId game) {
-    return SplitCrLf(ReadFixture(QStringLiteral("golden/%1_full.numeric").arg(QLatin1String(kGameNames[game]))));
+    return SplitCrLf(
+        ReadFixture(QStringLiteral("golden/%1_full.numeric").arg(QLatin1String(kGameNames[game]))));
 }
 
 // A data folder and the pages that load from it, as at start-up.
 class DefaultsFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         folder = dir.path() + QLatin1Char('/');
         ApplyInitialSelections(pages);
     }
-    void WriteNumeric(GameId game, const QByteArray& bytes) { WriteAll(folder + NumericFileName(game), bytes); }
+    void WriteNumeric(GameId game, const QByteArray& bytes) {
+        WriteAll(folder + NumericFileName(game), bytes);
+    }
     void WriteAlias(GameId game, const QByteArray& bytes) { WriteAll(folder + AliasFileName(game), bytes); }
     LoadReport Load(GameId game) { return LoadGameDefaults(pages.page(game), folder); }
 
@@ -43,8 +46,9 @@ TEST(NumericFile, MatchesTheHandWrittenFiles) {
         GamePages pages;
         ApplyInitialSelections(pages);
         if (filled) FillPage(pages.page(game));
-        const QString name = QStringLiteral("golden/%1_%2.numeric")
-                                 .arg(QLatin1String(kGameNames[game]), QLatin1String(filled ? "full" : "default"));
+        const QString name =
+            QStringLiteral("golden/%1_%2.numeric")
+                .arg(QLatin1String(kGameNames[game]), QLatin1String(filled ? "full" : "default"));
         EXPECT_TRUE(SameBytes(ReadFixture(name), NumericFileText(pages.page(game)))) << name.toStdString();
     }
 }
@@ -56,16 +60,18 @@ TEST(NumericFile, EmptyBoxesAreStoredAsTheirStandIns) {
         int line;
         const char* stored;
     } const cases[] = {
-        {0, q1::HostName, 19, "(none)"},   {0, q1::PlayerName, 20, "(none)"}, {1, q2::HostName, 24, "(none)"},
-        {1, q2::PlayerName, 25, "(none)"}, {1, q2::PlayerName, 29, "(none)"}, {1, q2::Server4, 34, ""},
-        {2, hl::PlayerName, 40, "(none)"}, {2, hl::DecalLimit, 41, "300"},    {3, q3::PlayerName, 25, "(none)"},
-        {3, q3::HostName, 26, "(none)"},
+        {0, q1::HostName, 19, "(none)"},   {0, q1::PlayerName, 20, "(none)"},
+        {1, q2::HostName, 24, "(none)"},   {1, q2::PlayerName, 25, "(none)"},
+        {1, q2::PlayerName, 29, "(none)"}, {1, q2::Server4, 34, ""},
+        {2, hl::PlayerName, 40, "(none)"}, {2, hl::DecalLimit, 41, "300"},
+        {3, q3::PlayerName, 25, "(none)"}, {3, q3::HostName, 26, "(none)"},
     };
     for (const Case& c : cases) {
         GamePages pages;
         pages.page(c.game).setText(c.setting, QString());
         const QList<QByteArray> lines = SplitCrLf(NumericFileText(pages.page(c.game)));
-        EXPECT_EQ(lines.value(c.line - 1).toStdString(), c.stored) << kGameNames[c.game] << " line " << c.line;
+        EXPECT_EQ(lines.value(c.line - 1).toStdString(), c.stored)
+            << kGameNames[c.game] << " line " << c.line;
     }
 }
 
@@ -150,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(AllGames, DefaultsRoundTrip,
                                            std::pair{1, true}, std::pair{2, false}, std::pair{2, true},
                                            std::pair{3, false}, std::pair{3, true}),
                          [](const auto& info) {
-                             return std::string(kGameNames[info.param.first]) + (info.param.second ? "_full" : "_default");
+                             return std::string(kGameNames[info.param.first]) +
+                                    (info.param.second ? "_full" : "_default");
                          });
 
 // ---- loading ----------------------------------------------------------------------------------
@@ -186,7 +193,8 @@ TEST_F(DefaultsFiles, AliasFileText) {
     for (const auto& [bytes, text] : cases) {
         WriteAlias(0, bytes);
         Load(0);
-        EXPECT_EQ(pages.page(0).text(q1::Alias).toStdString(), text) << bytes.toPercentEncoding().toStdString();
+        EXPECT_EQ(pages.page(0).text(q1::Alias).toStdString(), text)
+            << bytes.toPercentEncoding().toStdString();
     }
 }
 
@@ -228,7 +236,8 @@ TEST_F(DefaultsFiles, UnreadableFilesApplyNothing) {
         const LoadReport report = LoadGameDefaults(page, folder);
         EXPECT_TRUE(report.numericFound);
         ASSERT_EQ(report.problems.size(), 1);
-        EXPECT_TRUE(report.problems[0].startsWith(QLatin1String(c.problem))) << report.problems[0].toStdString();
+        EXPECT_TRUE(report.problems[0].startsWith(QLatin1String(c.problem)))
+            << report.problems[0].toStdString();
         EXPECT_EQ(page.values(), before);
     }
 }
@@ -236,7 +245,8 @@ TEST_F(DefaultsFiles, UnreadableFilesApplyNothing) {
 TEST_F(DefaultsFiles, HugeBinaryFilesAreRefusedQuickly) {
     QByteArray noise(4 * 1024 * 1024, '\0');
     quint32 x = 12345;
-    for (char& b : noise) b = static_cast<char>((x = x * 1664525u + 1013904223u) >> 24);
+    for (char& b : noise)
+        b = static_cast<char>((x = x * 1664525u + 1013904223u) >> 24);
     const QByteArray cases[] = {noise, QByteArray(4 * 1024 * 1024, '\0'), QByteArray(4 * 1024 * 1024, '\n')};
     for (const QByteArray& bytes : cases) {
         WriteNumeric(1, bytes);
@@ -251,7 +261,8 @@ TEST_F(DefaultsFiles, HugeBinaryFilesAreRefusedQuickly) {
     WriteAlias(1, noise);
     const LoadReport report = Load(1);
     ASSERT_EQ(report.problems.size(), 1);
-    EXPECT_TRUE(report.problems[0].startsWith(QLatin1String("Alias.q_2:"))) << report.problems[0].toStdString();
+    EXPECT_TRUE(report.problems[0].startsWith(QLatin1String("Alias.q_2:")))
+        << report.problems[0].toStdString();
     EXPECT_EQ(pages.page(1).text(q2::Alias), QStringLiteral("//Alias"));
     EXPECT_EQ(pages.page(1).listPosition(q2::Crosshair), 3);
 }
@@ -290,7 +301,8 @@ TEST_F(DefaultsFiles, AValueOutOfItsRangeStopsTheApplyingThere) {
              EXPECT_TRUE(p.checked(q1::Lookspring));
              EXPECT_FALSE(p.checked(q1::Lookstrafe));
          }},
-        {"negative check state", 0, 32, "-1 ", [](const GameSettings& p) { EXPECT_FALSE(p.checked(q1::AllwaysRun)); }},
+        {"negative check state", 0, 32, "-1 ",
+         [](const GameSettings& p) { EXPECT_FALSE(p.checked(q1::AllwaysRun)); }},
         {"skin beyond the model's list", 1, 27, " 18 ",
          [](const GameSettings& p) {
              EXPECT_EQ(p.listPosition(q2::Model), 1);

@@ -52,7 +52,8 @@ inline QList<QByteArray> SplitCrLf(QByteArray bytes) {
 
 inline QByteArray JoinCrLf(const QList<QByteArray>& lines) {
     QByteArray out;
-    for (const QByteArray& line : lines) out += line + "\r\n";
+    for (const QByteArray& line : lines)
+        out += line + "\r\n";
     return out;
 }
 
@@ -65,8 +66,9 @@ inline ::testing::AssertionResult SameBytes(const QByteArray& expected, const QB
         const QByteArray el = e.value(i, "<none>");
         const QByteArray al = a.value(i, "<none>");
         if (el != al) {
-            return ::testing::AssertionFailure() << "line " << i + 1 << ": expected [" << el.toPercentEncoding(" \"'/").toStdString()
-                                                 << "] got [" << al.toPercentEncoding(" \"'/").toStdString() << "]";
+            return ::testing::AssertionFailure()
+                   << "line " << i + 1 << ": expected [" << el.toPercentEncoding(" \"'/").toStdString()
+                   << "] got [" << al.toPercentEncoding(" \"'/").toStdString() << "]";
         }
     }
     return ::testing::AssertionFailure() << "bytes differ";
@@ -76,7 +78,8 @@ inline ::testing::AssertionResult SameBytes(const QByteArray& expected, const QB
 // quotes, characters of the code page and one that it cannot hold.
 inline void FillPage(GameSettings& page) {
     const auto bindFrom = [&](int firstSlot, int lastSlot, int firstKey) {
-        for (int slot = firstSlot; slot <= lastSlot; ++slot) page.setBinding(slot, firstKey + slot - firstSlot);
+        for (int slot = firstSlot; slot <= lastSlot; ++slot)
+            page.setBinding(slot, firstKey + slot - firstSlot);
     };
     const auto checkAll = [&] {
         for (int s = 0; s < static_cast<int>(page.def().settings.size()); ++s)
@@ -100,7 +103,9 @@ inline void FillPage(GameSettings& page) {
         page.setSlider(q1::MouseSpeed, 50);
         page.setSlider(q1::CdMusicVolume, 10);
         page.setSlider(q1::Volume, 3);
-        page.setText(q1::Alias, QStringLiteral("alias +zoom \"fov 30\"\nalias -zoom \"fov 90\"\nbind z +zoom // caf\u00e9\n"));
+        page.setText(
+            q1::Alias,
+            QStringLiteral("alias +zoom \"fov 30\"\nalias -zoom \"fov 90\"\nbind z +zoom // caf\u00e9\n"));
         break;
     case 1:
         bindFrom(0, 25, 22); // a to z
@@ -113,7 +118,8 @@ inline void FillPage(GameSettings& page) {
         page.setText(q2::Server1, QStringLiteral("srv\" ; quit ; \""));
         page.setText(q2::Server2, QStringLiteral("caf\u00e9\u20ac"));
         page.setText(q2::Server3, QStringLiteral("\u015d.example"));
-        for (int i = 4; i <= 8; ++i) page.setText(q2::Server0 + i, QStringLiteral("10.0.0.%1").arg(i));
+        for (int i = 4; i <= 8; ++i)
+            page.setText(q2::Server0 + i, QStringLiteral("10.0.0.%1").arg(i));
         page.setListPosition(q2::Crosshair, 3);
         page.setSlider(q2::EffectsVolume, 10);
         page.setSlider(q2::MouseSpeed, 0);
@@ -125,7 +131,8 @@ inline void FillPage(GameSettings& page) {
         page.setText(hl::DecalLimit, QStringLiteral("500\""));
         page.setListPosition(hl::PlayerModel, 5);
         page.setSlider(hl::MouseSensitivity, 50);
-        page.setText(hl::Alias, QStringLiteral("say \u00fcn\u00efc\u00f6d\u00e9 \u20ac \u2603\nbind \"x\" \"quit\""));
+        page.setText(hl::Alias,
+                     QStringLiteral("say \u00fcn\u00efc\u00f6d\u00e9 \u20ac \u2603\nbind \"x\" \"quit\""));
         break;
     case 3:
         bindFrom(0, 23, 69);
@@ -144,14 +151,15 @@ inline void FillPage(GameSettings& page) {
 
 // The page's values as they come back from a file: texts through the code page.
 inline PageValues AsStored(PageValues values) {
-    for (SettingValue& v : values.settings) v.text = DecodeWindows1252(EncodeWindows1252(v.text));
+    for (SettingValue& v : values.settings)
+        v.text = DecodeWindows1252(EncodeWindows1252(v.text));
     return values;
 }
 
 #ifdef Q_OS_UNIX
 // Makes every write beyond `bytes` fail (EFBIG) while it lives, as on a full disk.
 class FileSizeLimit {
-public:
+  public:
     explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &m_old);
         m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -166,7 +174,7 @@ public:
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-private:
+  private:
     rlimit m_old{};
     void (*m_oldHandler)(int) = nullptr;
 };

@@ -18,7 +18,9 @@ namespace {
 struct GoldenCase {
     GameId game;
     bool filled;
-    friend void PrintTo(const GoldenCase& c, std::ostream* os) { *os << kGameNames[c.game] << (c.filled ? " full" : " default"); }
+    friend void PrintTo(const GoldenCase& c, std::ostream* os) {
+        *os << kGameNames[c.game] << (c.filled ? " full" : " default");
+    }
 };
 
 std::string GoldenName(const ::testing::TestParamInfo<GoldenCase>& info) {
@@ -32,8 +34,9 @@ TEST_P(ConfigGolden, MatchesTheHandWrittenFileByteForByte) {
     GamePages pages;
     ApplyInitialSelections(pages);
     if (c.filled) FillPage(pages.page(c.game));
-    const QString name = QStringLiteral("golden/%1_%2.cfg")
-                             .arg(QLatin1String(kGameNames[c.game]), QLatin1String(c.filled ? "full" : "default"));
+    const QString name =
+        QStringLiteral("golden/%1_%2.cfg")
+            .arg(QLatin1String(kGameNames[c.game]), QLatin1String(c.filled ? "full" : "default"));
     EXPECT_TRUE(SameBytes(ReadFixture(name), GameConfigText(pages.page(c.game))));
 }
 
@@ -56,41 +59,55 @@ struct LineCase {
 // The line forms that the golden pages do not show.
 TEST(ConfigLine, EdgeValues) {
     const LineCase cases[] = {
-        {"unbound slot is a comment", 0, [](GameSettings& p) { p.setBinding(0, kNoKey); }, 4, "//bind \"\" \"+attack\""},
+        {"unbound slot is a comment", 0, [](GameSettings& p) { p.setBinding(0, kNoKey); }, 4,
+         "//bind \"\" \"+attack\""},
         {"(none) slot is a comment, not Space", 0, [](GameSettings& p) { p.setBinding(0, kKeyNone); }, 4,
          "//bind \" \" \"+attack\""},
-        {"(none) on a later slot", 2, [](GameSettings& p) { p.setBinding(38, kKeyNone); }, 42, "//bind \" \" \"quit\""},
-        {"Space is bound", 3, [](GameSettings& p) { p.setBinding(33, 11); }, 42, "bind \"SPACE\" \"weapon 10\""},
+        {"(none) on a later slot", 2, [](GameSettings& p) { p.setBinding(38, kKeyNone); }, 42,
+         "//bind \" \" \"quit\""},
+        {"Space is bound", 3, [](GameSettings& p) { p.setBinding(33, 11); }, 42,
+         "bind \"SPACE\" \"weapon 10\""},
         {"colours unselected", 0,
          [](GameSettings& p) {
              p.setListPosition(q1::ShirtColor, -1);
              p.setListPosition(q1::PantsColor, -1);
          },
          24, "color \"-1\" \"-1\""},
-        {"empty host name", 0, [](GameSettings& p) { p.setText(q1::HostName, QString()); }, 22, "hostname \"\""},
-        {"trimmed slider label", 0, [](GameSettings& p) { p.setSliderLabel(q1::ScreenSize, QStringLiteral(" 60 ")); }, 28,
+        {"empty host name", 0, [](GameSettings& p) { p.setText(q1::HostName, QString()); }, 22,
+         "hostname \"\""},
+        {"trimmed slider label", 0,
+         [](GameSettings& p) { p.setSliderLabel(q1::ScreenSize, QStringLiteral(" 60 ")); }, 28,
          "viewsize \"60\""},
-        {"yaw keeps its sign when inverted", 0, [](GameSettings& p) { p.setChecked(q1::InvertMouse, true); }, 35,
-         "m_yaw \"0.022\""},
-        {"no handedness", 1, [](GameSettings& p) { p.setListPosition(q2::Handness, -1); }, 31, "set hand \"-1\""},
-        {"no skin selected", 1, [](GameSettings& p) { p.setListPosition(q2::Skin, -1); }, 30, "set skin \"Male/\""},
-        {"no model selected", 1, [](GameSettings& p) { p.setListPosition(q2::Model, -1); }, 30, "set skin \"/\""},
-        {"crosshair unselected writes 0", 1, [](GameSettings& p) { p.setListPosition(q2::Crosshair, -1); }, 47,
-         "set crosshair \"0\""},
+        {"yaw keeps its sign when inverted", 0, [](GameSettings& p) { p.setChecked(q1::InvertMouse, true); },
+         35, "m_yaw \"0.022\""},
+        {"no handedness", 1, [](GameSettings& p) { p.setListPosition(q2::Handness, -1); }, 31,
+         "set hand \"-1\""},
+        {"no skin selected", 1, [](GameSettings& p) { p.setListPosition(q2::Skin, -1); }, 30,
+         "set skin \"Male/\""},
+        {"no model selected", 1, [](GameSettings& p) { p.setListPosition(q2::Model, -1); }, 30,
+         "set skin \"/\""},
+        {"crosshair unselected writes 0", 1, [](GameSettings& p) { p.setListPosition(q2::Crosshair, -1); },
+         47, "set crosshair \"0\""},
         {"crosshair by position", 1, [](GameSettings& p) { p.setListPosition(q2::Crosshair, 2); }, 47,
          "set crosshair \"2\""},
-        {"cd music on: cd_nocd 0", 1, [](GameSettings& p) { p.setChecked(q2::CdMusic, true); }, 52, "set cd_nocd \"0\""},
+        {"cd music on: cd_nocd 0", 1, [](GameSettings& p) { p.setChecked(q2::CdMusic, true); }, 52,
+         "set cd_nocd \"0\""},
         {"line break in a name stays on its line", 1,
-         [](GameSettings& p) { p.setText(q2::PlayerName, QStringLiteral("a\r\nquit\nb")); }, 28, "name \"a  quit b\""},
-        {"emptied decal limit", 2, [](GameSettings& p) { p.setText(hl::DecalLimit, QString()); }, 44, "mp_decals \"\""},
-        {"mouse filter", 2, [](GameSettings& p) { p.setChecked(hl::MouseFilter, true); }, 51, "m_filter \"1\""},
-        {"model unselected", 3, [](GameSettings& p) { p.setListPosition(q3::Model, -1); }, 30, "seta model \"ERROR 1\""},
+         [](GameSettings& p) { p.setText(q2::PlayerName, QStringLiteral("a\r\nquit\nb")); }, 28,
+         "name \"a  quit b\""},
+        {"emptied decal limit", 2, [](GameSettings& p) { p.setText(hl::DecalLimit, QString()); }, 44,
+         "mp_decals \"\""},
+        {"mouse filter", 2, [](GameSettings& p) { p.setChecked(hl::MouseFilter, true); }, 51,
+         "m_filter \"1\""},
+        {"model unselected", 3, [](GameSettings& p) { p.setListPosition(q3::Model, -1); }, 30,
+         "seta model \"ERROR 1\""},
         {"head model follows", 3, [](GameSettings& p) { p.setListPosition(q3::Model, 23); }, 31,
          "seta headmodel \"Doom/Red\""},
         {"handicap by position, not label", 3,
-         [](GameSettings& p) { p.setSliderLabel(q3::Handicap, QStringLiteral("(none)")); }, 32, "seta handicap \"100\""},
-        {"yaw keeps its sign (Quake III Arena)", 3, [](GameSettings& p) { p.setChecked(q3::InvertMouse, true); }, 46,
-         "seta m_yaw \"0.022\""},
+         [](GameSettings& p) { p.setSliderLabel(q3::Handicap, QStringLiteral("(none)")); }, 32,
+         "seta handicap \"100\""},
+        {"yaw keeps its sign (Quake III Arena)", 3,
+         [](GameSettings& p) { p.setChecked(q3::InvertMouse, true); }, 46, "seta m_yaw \"0.022\""},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,18 +137,20 @@ TEST(ConfigEnding, AliasText) {
         GameSettings& page = pages.page(c.game);
         page.setText(kAliasSetting[c.game], QString::fromUtf8(c.alias));
         const QByteArray text = GameConfigText(page);
-        EXPECT_TRUE(text.endsWith(c.ending)) << c.alias << " gives ..." << text.right(30).toPercentEncoding().toStdString();
+        EXPECT_TRUE(text.endsWith(c.ending))
+            << c.alias << " gives ..." << text.right(30).toPercentEncoding().toStdString();
     }
 }
 
 TEST(Quake3ModelName, PositionsToTokens) {
     const std::pair<int, const char*> cases[] = {
-        {-5, "ERROR 1"},       {-1, "ERROR 1"},      {0, "Anarki/Blue"},   {4, "Biker/Cadaver"},
-        {10, "Bitterman/Red"}, {22, "Doom/Phobos"},  {23, "Doom/Red"},     {73, "Sorlag/Default"},
-        {74, "Sorlag/Red"},    {75, "Tank Jr/Blue"}, {88, "Xaero/Red"},    {89, "ERROR 2"},
+        {-5, "ERROR 1"},       {-1, "ERROR 1"},      {0, "Anarki/Blue"}, {4, "Biker/Cadaver"},
+        {10, "Bitterman/Red"}, {22, "Doom/Phobos"},  {23, "Doom/Red"},   {73, "Sorlag/Default"},
+        {74, "Sorlag/Red"},    {75, "Tank Jr/Blue"}, {88, "Xaero/Red"},  {89, "ERROR 2"},
         {32767, "ERROR 2"},
     };
-    for (const auto& [position, token] : cases) EXPECT_EQ(Quake3ModelName(position).toStdString(), token) << position;
+    for (const auto& [position, token] : cases)
+        EXPECT_EQ(Quake3ModelName(position).toStdString(), token) << position;
 }
 
 // ---- the file ---------------------------------------------------------------------------------
