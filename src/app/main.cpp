@@ -5,7 +5,6 @@
 #include "startup.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 #include <memory>
@@ -38,8 +37,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("vevaruza-rore"));
     QApplication::setApplicationVersion(vr::VersionText());
     QGuiApplication::setDesktopFileName(QStringLiteral("vevaruza-rore"));
-    vr::InitUiResources();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/vr/vevaruza-rore.svg")));
     QApplication::setFont(vr::ProgramFont());
 
     std::unique_ptr<vr::Prompter> prompter;

@@ -1,6 +1,9 @@
 #include "look.h"
 
 #include <QFontInfo>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
 
 #include <utility>
 
@@ -27,6 +30,21 @@ QFont ProgramFont() {
     QFont font;
     font.setPointSizeF(7.0);
     return font;
+}
+
+QIcon ProgramIcon() {
+    InitResourcesOnce();
+    QSvgRenderer renderer(QStringLiteral(":/vr/vevaruza-rore.svg"));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 void InitUiResources() { InitResourcesOnce(); }

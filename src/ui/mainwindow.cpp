@@ -12,7 +12,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -59,7 +58,7 @@ MainWindow::MainWindow(Prompter& prompter, QWidget* parent)
       m_context{m_pages, QString(), prompter, this, {}, {}} {
     InitUiResources();
     setObjectName(QStringLiteral("Frm_Main_Config"));
-    setWindowIcon(QIcon(QStringLiteral(":/vr/vevaruza-rore.svg")));
+    setWindowIcon(ProgramIcon());
     setFont(ProgramFont());
     m_context.currentGame = [this] { return currentGame(); };
 

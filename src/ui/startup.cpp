@@ -1,8 +1,10 @@
 #include "startup.h"
 
+#include "look.h"
 #include "mainwindow.h"
 #include "splash.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QProgressBar>
 #include <QStandardPaths>
@@ -67,8 +69,14 @@ void Startup::firstTick() {
     progress->setRange(0, 200);
     progress->setValue(progress->minimum());
     m_splash->setTip(QStringLiteral("Loading Controls and Images..."));
+    // Each step would otherwise be painted on its own; the bar is drawn once, full.
+    progress->setUpdatesEnabled(false);
     for (int position = 0; position <= 200; ++position) progress->setValue(position);
+    progress->setUpdatesEnabled(true);
+    progress->repaint();
 
+    // The dialogs take the program's icon too.
+    QApplication::setWindowIcon(ProgramIcon());
     m_main = std::make_unique<MainWindow>(m_prompter);
     m_main->load(m_appFolder, m_splash.get());
     m_main->showCentred();
