@@ -37,8 +37,10 @@ const QTemporaryDir& DefaultsFolder() {
         vr::ApplyInitialSelections(pages);
         for (vr::GameId g = 0; g < vr::kGameCount; ++g) {
             vr::GameSettings& page = pages.page(g);
-            for (int slot = 0; slot < page.slotCount(); ++slot) page.setBinding(slot, 1 + slot);
-            page.setText(static_cast<int>(page.def().settings.size()) - 1, QStringLiteral("alias +fire \"+attack\"\nbind x +fire"));
+            for (int slot = 0; slot < page.slotCount(); ++slot)
+                page.setBinding(slot, 1 + slot);
+            page.setText(static_cast<int>(page.def().settings.size()) - 1,
+                         QStringLiteral("alias +fire \"+attack\"\nbind x +fire"));
             vr::SaveNumericDefaults(page, folder.path() + QLatin1Char('/'));
         }
         return true;

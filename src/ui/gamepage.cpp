@@ -22,15 +22,20 @@ namespace vr {
 
 namespace {
 
-QString Latin1(const char* text) { return QString::fromLatin1(text); }
+QString Latin1(const char* text) {
+    return QString::fromLatin1(text);
+}
 
-QString Indexed(const QString& array, int index) { return array + QLatin1Char('(') + QString::number(index) + QLatin1Char(')'); }
+QString Indexed(const QString& array, int index) {
+    return array + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
 
 // Buttons and check boxes would take "&" for an access key; captions show it as written.
-QString Literal(const char* caption) { return Latin1(caption).replace(QLatin1Char('&'), QStringLiteral("&&")); }
+QString Literal(const char* caption) {
+    return Latin1(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
 
-template <typename W>
-W* Placed(W* widget, const QString& name, const vr::Place& place) {
+template <typename W> W* Placed(W* widget, const QString& name, const vr::Place& place) {
     widget->setObjectName(name);
     widget->setGeometry(TwipsRect(place));
     return widget;
@@ -49,7 +54,9 @@ QPixmap GameIcon(GameId game, QSize box) {
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     const QSize icon(32, 32);
-    renderer.render(&painter, QRectF(QPointF((box.width() - icon.width()) / 2.0, (box.height() - icon.height()) / 2.0), icon));
+    renderer.render(
+        &painter,
+        QRectF(QPointF((box.width() - icon.width()) / 2.0, (box.height() - icon.height()) / 2.0), icon));
     return pixmap;
 }
 
@@ -58,19 +65,22 @@ QPixmap GameIcon(GameId game, QSize box) {
 using Refresh = std::function<void()>;
 
 Refresh BindKeySlot(QComboBox* box, GameSettings& page, int slot) {
-    QObject::connect(box, &QComboBox::activated, &page, [&page, slot](int index) { page.setBinding(slot, index); });
+    QObject::connect(box, &QComboBox::activated, &page,
+                     [&page, slot](int index) { page.setBinding(slot, index); });
     return [box, &page, slot] { box->setCurrentIndex(page.binding(slot)); };
 }
 
 Refresh BindText(QLineEdit* edit, GameSettings& page, int s) {
-    QObject::connect(edit, &QLineEdit::textEdited, &page, [&page, s](const QString& text) { page.setText(s, text); });
+    QObject::connect(edit, &QLineEdit::textEdited, &page,
+                     [&page, s](const QString& text) { page.setText(s, text); });
     return [edit, &page, s] {
         if (edit->text() != page.text(s)) edit->setText(page.text(s));
     };
 }
 
 Refresh BindList(QComboBox* box, GameSettings& page, int s) {
-    QObject::connect(box, &QComboBox::activated, &page, [&page, s](int index) { page.setListPosition(s, index); });
+    QObject::connect(box, &QComboBox::activated, &page,
+                     [&page, s](int index) { page.setListPosition(s, index); });
     // Fixed lists are filled once; the Quake II skin list follows its model.
     return [box, &page, s, shown = QStringList()]() mutable {
         const QStringList entries = page.listEntries(s);
@@ -84,7 +94,8 @@ Refresh BindList(QComboBox* box, GameSettings& page, int s) {
 }
 
 Refresh BindCheck(QCheckBox* box, GameSettings& page, int s) {
-    QObject::connect(box, &QCheckBox::clicked, &page, [&page, s](bool checked) { page.setChecked(s, checked); });
+    QObject::connect(box, &QCheckBox::clicked, &page,
+                     [&page, s](bool checked) { page.setChecked(s, checked); });
     return [box, &page, s] { box->setChecked(page.checked(s)); };
 }
 
@@ -96,7 +107,8 @@ Refresh BindSlider(QSlider* slider, QLineEdit* label, GameSettings& page, int s)
     slider->setTickInterval(def.tickInterval);
     slider->setTickPosition(QSlider::TicksBelow);
     // Only the user's moves arrive here: the refresh below blocks the slider's signals.
-    QObject::connect(slider, &QSlider::valueChanged, &page, [&page, s](int position) { page.setSlider(s, position); });
+    QObject::connect(slider, &QSlider::valueChanged, &page,
+                     [&page, s](int position) { page.setSlider(s, position); });
     return [slider, label, &page, s] {
         const QSignalBlocker blocker(slider);
         slider->setValue(page.sliderPosition(s));
@@ -105,7 +117,8 @@ Refresh BindSlider(QSlider* slider, QLineEdit* label, GameSettings& page, int s)
 }
 
 Refresh BindAlias(QPlainTextEdit* edit, GameSettings& page, int s) {
-    QObject::connect(edit, &QPlainTextEdit::textChanged, &page, [edit, &page, s] { page.setText(s, edit->toPlainText()); });
+    QObject::connect(edit, &QPlainTextEdit::textChanged, &page,
+                     [edit, &page, s] { page.setText(s, edit->toPlainText()); });
     return [edit, &page, s] {
         if (edit->toPlainText() == page.text(s)) return;
         const QSignalBlocker blocker(edit);
@@ -135,11 +148,18 @@ GamePage::GamePage(GamePages& pages, GameId game, Prompter& prompter, QWidget* p
     build();
 }
 
-int GamePage::paneCount() const { return m_panes[PaneControls2] ? 5 : 4; }
+int GamePage::paneCount() const {
+    return m_panes[PaneControls2] ? 5 : 4;
+}
 
-void GamePage::setOrigin(QPoint origin) { m_canvas->move(-origin); }
+void GamePage::setOrigin(QPoint origin) {
+    m_canvas->move(-origin);
+}
 
-QWidget* GamePage::paneWidget(int pane) const { return m_panes[pane]; }
+QWidget* GamePage::paneWidget(int pane) const {
+    Q_ASSERT(pane >= 0 && pane < static_cast<int>(m_panes.size()) && m_panes[pane]);
+    return m_panes[pane];
+}
 
 void GamePage::build() {
     const GameDef& def = settings().def();
@@ -149,20 +169,22 @@ void GamePage::build() {
     m_canvas = new QWidget(this);
     m_canvas->setGeometry(0, 0, Px(7215), Px(5775));
 
-    auto* icon = Placed(new QLabel(m_canvas), Indexed(QStringLiteral("Picture1"), m_game), {1080, 480, 540, 540});
+    auto* icon =
+        Placed(new QLabel(m_canvas), Indexed(QStringLiteral("Picture1"), m_game), {1080, 480, 540, 540});
     icon->setPixmap(GameIcon(m_game, icon->size()));
 
     for (int i = 0; i < 4; ++i) {
         auto* button = Placed(new QPushButton(Literal(def.paneButtonCaptions[i]), m_canvas),
-                             Indexed(QStringLiteral("Cmd_") + prefix + QStringLiteral("Menu"), i),
-                             {3600 + 840 * i, 660, 855, 255});
+                              Indexed(QStringLiteral("Cmd_") + prefix + QStringLiteral("Menu"), i),
+                              {3600 + 840 * i, 660, 855, 255});
         connect(button, &QPushButton::clicked, this, [this, i] { showPane(i); });
         m_paneButtons[i] = button;
     }
     for (int p = 0; p < 5; ++p) {
         if (!def.paneCaptions[p]) continue;
         auto* pane = Placed(new QGroupBox(Latin1(def.paneCaptions[p]), m_canvas),
-                           Indexed(QStringLiteral("Frame_") + prefix + QStringLiteral("Menu"), p), {120, 960, 6975, 4695});
+                            Indexed(QStringLiteral("Frame_") + prefix + QStringLiteral("Menu"), p),
+                            {120, 960, 6975, 4695});
         pane->setVisible(p == PaneControls);
         m_panes[p] = pane;
     }
@@ -181,8 +203,8 @@ void GamePage::build() {
                                      {"Previous", PaneControls2, 5160, true}};
         for (int k = 0; k < 4; ++k) {
             auto* button = Placed(new QPushButton(Literal(paging[k].caption), m_panes[paging[k].pane]),
-                                 Indexed(QStringLiteral("Cmd_") + prefix + QStringLiteral("Controls"), k),
-                                 {paging[k].left, 4320, 855, 255});
+                                  Indexed(QStringLiteral("Cmd_") + prefix + QStringLiteral("Controls"), k),
+                                  {paging[k].left, 4320, 855, 255});
             button->setEnabled(paging[k].enabled);
             connect(button, &QPushButton::clicked, this, [this, k] { turnControlsPage(k); });
         }
@@ -196,11 +218,14 @@ void GamePage::build() {
     GameSettings& page = settings();
     connect(&page, &GameSettings::bindingChanged, this, [this](int slot) { m_bindingRefresh[slot](); });
     connect(&page, &GameSettings::settingChanged, this, [this](int s) {
-        for (const Refresh& refresh : m_settingRefresh[s]) refresh();
+        for (const Refresh& refresh : m_settingRefresh[s])
+            refresh();
     });
-    for (const Refresh& refresh : m_bindingRefresh) refresh();
+    for (const Refresh& refresh : m_bindingRefresh)
+        refresh();
     for (const auto& refreshes : m_settingRefresh)
-        for (const Refresh& refresh : refreshes) refresh();
+        for (const Refresh& refresh : refreshes)
+            refresh();
 
     m_paneButtons[PaneControls]->setEnabled(false);
 }
@@ -209,7 +234,8 @@ void GamePage::buildSlots() {
     const GameDef& def = settings().def();
     const QString array = Latin1(def.bindingArray);
     QStringList keys;
-    for (const char* key : KeyList()) keys << Latin1(key);
+    for (const char* key : KeyList())
+        keys << Latin1(key);
     // One list for all slots; created after the canvas so that it outlives the combos.
     auto* keyModel = new QStringListModel(keys, this);
 
@@ -232,12 +258,17 @@ void GamePage::buildSettings() {
         const SettingDef& sd = def.settings[s];
         QWidget* pane = paneWidget(sd.pane);
         const QString name = Latin1(sd.name);
-        if (sd.kind != Kind::Check && sd.caption && sd.captionPlace.width > 0) Caption(pane, sd.caption, sd.captionPlace);
+        if (sd.kind != Kind::Check && sd.caption && sd.captionPlace.width > 0)
+            Caption(pane, sd.caption, sd.captionPlace);
 
         Refresh refresh;
         switch (sd.kind) {
-        case Kind::Text: refresh = BindText(Placed(new QLineEdit(pane), name, sd.place), page, s); break;
-        case Kind::List: refresh = BindList(Placed(new QComboBox(pane), name, sd.place), page, s); break;
+        case Kind::Text:
+            refresh = BindText(Placed(new QLineEdit(pane), name, sd.place), page, s);
+            break;
+        case Kind::List:
+            refresh = BindList(Placed(new QComboBox(pane), name, sd.place), page, s);
+            break;
         case Kind::Check:
             refresh = BindCheck(Placed(new QCheckBox(Literal(sd.caption), pane), name, sd.place), page, s);
             break;
@@ -269,7 +300,9 @@ void GamePage::buildDecorations() {
         QWidget* pane = paneWidget(decoration.pane);
         const QString name = Latin1(decoration.name);
         switch (decoration.type) {
-        case DecorationDef::Label: Placed(Caption(pane, decoration.text, decoration.place), name, decoration.place); break;
+        case DecorationDef::Label:
+            Placed(Caption(pane, decoration.text, decoration.place), name, decoration.place);
+            break;
         case DecorationDef::Line: {
             auto* line = new QFrame(pane);
             line->setObjectName(name);
@@ -285,7 +318,8 @@ void GamePage::buildDecorations() {
             // Lbl_X(i) shows the colour chosen in Combo_X(i).
             const QString list = QStringLiteral("Combo_") + name.mid(4);
             for (int s = 0; s < static_cast<int>(def.settings.size()); ++s) {
-                if (Latin1(def.settings[s].name) == list) m_settingRefresh[s].push_back(BindSwatch(swatch, settings(), s));
+                if (Latin1(def.settings[s].name) == list)
+                    m_settingRefresh[s].push_back(BindSwatch(swatch, settings(), s));
             }
             break;
         }
@@ -294,7 +328,8 @@ void GamePage::buildDecorations() {
 }
 
 void GamePage::showPane(int button) {
-    for (QPushButton* b : m_paneButtons) b->setEnabled(true);
+    for (QPushButton* b : m_paneButtons)
+        b->setEnabled(true);
     for (QGroupBox* pane : m_panes)
         if (pane) pane->hide();
     m_paneButtons[button]->setEnabled(false);
@@ -303,12 +338,12 @@ void GamePage::showPane(int button) {
 }
 
 void GamePage::turnControlsPage(int button) {
-    if (!m_panes[PaneControls2]) return;
+    // Only "Next" on the first page and "Previous" on the second can be pressed.
+    if (!m_panes[PaneControls2] || (button != 0 && button != 3)) return;
     m_panes[PaneControls]->hide();
     m_panes[PaneControls2]->hide();
-    if (button == 0) m_currentPane = PaneControls2;
-    if (button == 3) m_currentPane = PaneControls;
-    if (button == 0 || button == 3) m_panes[m_currentPane]->show();
+    m_currentPane = button == 0 ? PaneControls2 : PaneControls;
+    m_panes[m_currentPane]->show();
 }
 
 bool GamePage::eventFilter(QObject* watched, QEvent* event) {

@@ -34,7 +34,7 @@ public:
     void setOrigin(QPoint origin);
 
 public slots:
-    void showPane(int button); // a click on pane button `button`
+    void showPane(int button);         // a click on pane button `button`
     void turnControlsPage(int button); // a click on Half-Life's Next/Previous `button`
 
 protected:

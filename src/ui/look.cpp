@@ -47,6 +47,8 @@ QIcon ProgramIcon() {
     return icon;
 }
 
-void InitUiResources() { InitResourcesOnce(); }
+void InitUiResources() {
+    InitResourcesOnce();
+}
 
 } // namespace vr

@@ -54,7 +54,8 @@ void GameTabs::alignPages() {
 // ---- MainWindow -------------------------------------------------------------------------------
 
 MainWindow::MainWindow(Prompter& prompter, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QMainWindow(parent,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_context{m_pages, QString(), prompter, this, {}, {}} {
     InitUiResources();
     setObjectName(QStringLiteral("Frm_Main_Config"));
@@ -99,19 +100,22 @@ void MainWindow::buildMenus() {
         action->setShortcut(item.shortcut);
         return action;
     };
-    const auto separator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QString::fromLatin1(name)); };
+    const auto separator = [](QMenu* menu, const char* name) {
+        menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+    };
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnu_file"));
-    connect(add(file, {"mnu_file_open", "&Open File", QKeySequence(Qt::CTRL | Qt::Key_O)}), &QAction::triggered, m_editor,
-            &ConfigEditor::openFile);
-    m_saveDefault = add(file, {"mnu_file_save_default", "&Save as Default", QKeySequence(Qt::CTRL | Qt::Key_S)});
+    connect(add(file, {"mnu_file_open", "&Open File", QKeySequence(Qt::CTRL | Qt::Key_O)}),
+            &QAction::triggered, m_editor, &ConfigEditor::openFile);
+    m_saveDefault =
+        add(file, {"mnu_file_save_default", "&Save as Default", QKeySequence(Qt::CTRL | Qt::Key_S)});
     connect(m_saveDefault, &QAction::triggered, m_commands, &Commands::openSaveAsDefault);
     m_saveAs = add(file, {"mnu_file_save_as", "Save &As...", QKeySequence(Qt::Key_F12)});
     connect(m_saveAs, &QAction::triggered, m_commands, &Commands::saveAs);
     separator(file, "mnu_blank(1)");
-    connect(add(file, {"mnu_file_exit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_E)}), &QAction::triggered, this,
-            &MainWindow::shutDown);
+    connect(add(file, {"mnu_file_exit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_E)}), &QAction::triggered,
+            this, &MainWindow::shutDown);
 
     m_editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
     m_editMenu->setObjectName(QStringLiteral("mnu_edit"));
@@ -133,11 +137,12 @@ void MainWindow::showEditor(bool shown) {
     m_editor->setVisible(shown);
 }
 
-GameId MainWindow::currentGame() const { return m_tabs->currentIndex(); }
+GameId MainWindow::currentGame() const {
+    return m_tabs->currentIndex();
+}
 
 void MainWindow::load(const QString& appFolder, SplashWindow* splash) {
     m_splash = splash;
-    m_context.dataFolder = appFolder;
     m_context.dataFolder = ResolveDataFolder(appFolder);
     if (splash) {
         splash->setTip(QStringLiteral("Loading Complete. Standby..."));
@@ -146,7 +151,8 @@ void MainWindow::load(const QString& appFolder, SplashWindow* splash) {
     setWindowTitle(QString::fromLatin1(ProgramTitle) + QStringLiteral(" v") + VersionText());
     ApplyInitialSelections(m_pages);
     // Each game on its own: one that cannot be read leaves the others loading.
-    for (GameId g = 0; g < kGameCount; ++g) LoadGameDefaults(m_pages.page(g), m_context.dataFolder);
+    for (GameId g = 0; g < kGameCount; ++g)
+        LoadGameDefaults(m_pages.page(g), m_context.dataFolder);
     m_pages.startupComplete = true;
     if (splash) splash->close();
 }

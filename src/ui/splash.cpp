@@ -52,8 +52,10 @@ SplashWindow::SplashWindow(QWidget* parent)
     painter.end();
     logo->setPixmap(picture);
 
-    TextLabel(this, QStringLiteral("lblProductName"), QString::fromLatin1(ProgramTitle), 1800, 120, 15.75, true);
-    TextLabel(this, QStringLiteral("lblVersion"), QStringLiteral("Version ") + VersionText(), 1800, 960, 11.25, true);
+    TextLabel(this, QStringLiteral("lblProductName"), QString::fromLatin1(ProgramTitle), 1800, 120, 15.75,
+              true);
+    TextLabel(this, QStringLiteral("lblVersion"), QStringLiteral("Version ") + VersionText(), 1800, 960,
+              11.25, true);
 
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("ProgressBar1"));
@@ -77,7 +79,9 @@ void SplashWindow::setTip(const QString& tip) {
     m_tip->repaint();
 }
 
-QString SplashWindow::tip() const { return m_tip->text(); }
+QString SplashWindow::tip() const {
+    return m_tip->text();
+}
 
 void SplashWindow::showCentred() {
     const QScreen* screen = QGuiApplication::primaryScreen();

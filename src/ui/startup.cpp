@@ -51,8 +51,8 @@ bool Startup::begin() {
     m_splash = std::make_unique<SplashWindow>();
     m_lock = TakeInstanceLock();
     if (!m_lock) {
-        m_prompter.message(nullptr, QString::fromLatin1(AlreadyRunningTitle), QString::fromLatin1(AlreadyRunningMessage),
-                           Prompter::Icon::Information);
+        m_prompter.message(nullptr, QString::fromLatin1(AlreadyRunningTitle),
+                           QString::fromLatin1(AlreadyRunningMessage), Prompter::Icon::Information);
         m_splash.reset();
         return false;
     }
@@ -71,7 +71,8 @@ void Startup::firstTick() {
     m_splash->setTip(QStringLiteral("Loading Controls and Images..."));
     // Each step would otherwise be painted on its own; the bar is drawn once, full.
     progress->setUpdatesEnabled(false);
-    for (int position = 0; position <= 200; ++position) progress->setValue(position);
+    for (int position = 0; position <= 200; ++position)
+        progress->setValue(position);
     progress->setUpdatesEnabled(true);
     progress->repaint();
 

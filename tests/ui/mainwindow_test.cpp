@@ -40,7 +40,8 @@ QByteArray QuakeNumeric() {
     QByteArray text;
     const auto integer = [&text](int v) { text += (v >= 0 ? " " : "") + QByteArray::number(v) + " \r\n"; };
     const auto line = [&text](const QByteArray& s) { text += s + "\r\n"; };
-    for (int slot = 0; slot < 18; ++slot) integer(slot == 0 ? 22 : slot == 7 ? 11 : -1);
+    for (int slot = 0; slot < 18; ++slot)
+        integer(slot == 0 ? 22 : slot == 7 ? 11 : -1);
     line("myhost");
     line("Ranger");
     line("4");
@@ -48,8 +49,10 @@ QByteArray QuakeNumeric() {
     line("-1");
     line("-1");
     line("-1");
-    for (int v : {60, 7, 12, 3, 10}) integer(v);
-    for (int v : {1, 1, 0, 0, 0, 0, 1, 0}) integer(v);
+    for (int v : {60, 7, 12, 3, 10})
+        integer(v);
+    for (int v : {1, 1, 0, 0, 0, 0, 1, 0})
+        integer(v);
     return text;
 }
 
@@ -59,8 +62,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-template <typename W>
-W* Find(QWidget* root, const char* name) {
+template <typename W> W* Find(QWidget* root, const char* name) {
     W* widget = root->findChild<W*>(QString::fromLatin1(name));
     if (!widget) qWarning("no widget named %s", name);
     return widget;
@@ -77,7 +79,8 @@ int SettingIndex(const GameSettings& page, const QString& name) {
 void ChooseEntry(QComboBox* box, int index) {
     box->setFocus();
     if (box->currentIndex() > index || box->currentIndex() < 0) QTest::keyClick(box, Qt::Key_Home);
-    while (box->currentIndex() < index) QTest::keyClick(box, Qt::Key_Down);
+    while (box->currentIndex() < index)
+        QTest::keyClick(box, Qt::Key_Down);
 }
 
 } // namespace
@@ -126,7 +129,9 @@ private slots:
         QTemporaryDir program, shared;
         const QString dataFolder = throughPathFile ? shared.path() : program.path();
         WriteFile(dataFolder + QStringLiteral("/Numeric.q_1"), QuakeNumeric());
-        if (throughPathFile) WriteFile(program.path() + QStringLiteral("/duvododoza-path.ini"), QFile::encodeName(shared.path()) + "\r\n");
+        if (throughPathFile)
+            WriteFile(program.path() + QStringLiteral("/duvododoza-path.ini"),
+                      QFile::encodeName(shared.path()) + "\r\n");
         MainWindow* w = open(program.path());
 
         QCOMPARE(w->windowTitle(), QStringLiteral("Vevaruza Rore v2.0.8"));
@@ -143,7 +148,8 @@ private slots:
                 const QByteArray button = QByteArray("Cmd_") + game + "Menu(" + QByteArray::number(p) + ")";
                 const QByteArray pane = QByteArray("Frame_") + game + "Menu(" + QByteArray::number(p) + ")";
                 QCOMPARE(Find<QPushButton>(w, button)->isEnabled(), p != 0);
-                QCOMPARE(Find<QGroupBox>(w, pane)->isVisibleTo(Find<QWidget>(w, pane)->parentWidget()), p == 0);
+                QCOMPARE(Find<QGroupBox>(w, pane)->isVisibleTo(Find<QWidget>(w, pane)->parentWidget()),
+                         p == 0);
             }
         }
         QVERIFY(!Find<QGroupBox>(w, "Frame_HlMenu(4)")->isVisibleTo(w->gamePage(2)));
@@ -185,7 +191,8 @@ private slots:
         QCOMPARE(splash->tip(), QStringLiteral("Working..."));
 
         int progressWhenShown = -1;
-        connect(&startup, &Startup::mainWindowShown, this, [&] { progressWhenShown = splash->progressBar()->value(); });
+        connect(&startup, &Startup::mainWindowShown, this,
+                [&] { progressWhenShown = splash->progressBar()->value(); });
         QSignalSpy shown(&startup, &Startup::mainWindowShown);
         QVERIFY(shown.wait(5000));
         QCOMPARE(progressWhenShown, 200);
@@ -208,7 +215,8 @@ private slots:
     }
 
     void secondCopyOfTheProgramEndsAtOnce() {
-        const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../../src/app/vevaruza-rore");
+        const QString program =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/../../src/app/vevaruza-rore");
         if (!QFile::exists(program)) QFAIL("build the vevaruza-rore target first");
         QTemporaryDir runtime;
         QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -222,7 +230,8 @@ private slots:
         first.setProcessEnvironment(env);
         first.start(program);
         QVERIFY(first.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(!QDir(runtime.path()).entryList({QStringLiteral("vevaruza-rore-*.lock")}).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !QDir(runtime.path()).entryList({QStringLiteral("vevaruza-rore-*.lock")}).isEmpty(), 10000);
 
         // A copy that opened its main window would wait for the user; this one must end by itself.
         QProcess second;
@@ -289,9 +298,12 @@ private slots:
         QTest::newRow("Ctrl+S") << slot << QKeySequence(Qt::CTRL | Qt::Key_S) << "mnu_file_save_default";
         QTest::newRow("F12") << slot << QKeySequence(Qt::Key_F12) << "mnu_file_save_as";
         QTest::newRow("Ctrl+E") << slot << QKeySequence(Qt::CTRL | Qt::Key_E) << "mnu_file_exit";
-        QTest::newRow("Ctrl+S in the alias box") << alias << QKeySequence(Qt::CTRL | Qt::Key_S) << "mnu_file_save_default";
-        QTest::newRow("Ctrl+E in a text box") << text << QKeySequence(Qt::CTRL | Qt::Key_E) << "mnu_file_exit";
-        QTest::newRow("Ctrl+O in a text box") << text << QKeySequence(Qt::CTRL | Qt::Key_O) << "mnu_file_open";
+        QTest::newRow("Ctrl+S in the alias box")
+            << alias << QKeySequence(Qt::CTRL | Qt::Key_S) << "mnu_file_save_default";
+        QTest::newRow("Ctrl+E in a text box")
+            << text << QKeySequence(Qt::CTRL | Qt::Key_E) << "mnu_file_exit";
+        QTest::newRow("Ctrl+O in a text box")
+            << text << QKeySequence(Qt::CTRL | Qt::Key_O) << "mnu_file_open";
     }
     void shortcutsReachTheirActions() {
         QFETCH(QString, focus);
@@ -322,20 +334,26 @@ private slots:
         QTest::addColumn<QString>("text");
         const int right = Qt::Key_Right, left = Qt::Key_Left, end = Qt::Key_End, home = Qt::Key_Home,
                   pageUp = Qt::Key_PageUp;
-        QTest::newRow("brightness 7") << 0 << "Slider_Q1Brightness" << "Lbl_Q1Brightness"
-                                      << QList<int>(7, right) << 7 << "0.85";
-        QTest::newRow("brightness back to 0") << 0 << "Slider_Q1Brightness" << "Lbl_Q1Brightness"
-                                              << QList<int>{right, right, home} << 0 << "0.50";
-        QTest::newRow("volume to the top") << 0 << "Slider_Q1Volume" << "Lbl_Q1Volume" << QList<int>{end} << 10 << "1.0";
-        QTest::newRow("screen size by tens") << 0 << "Slider_Q1ScreenSize" << "Lbl_Q1Screensize"
-                                             << QList<int>{right, pageUp} << 50 << "50";
-        QTest::newRow("handicap 99") << 3 << "Slider_Q3Handicap" << "Lbl_Q3Handicap" << QList<int>{left} << 99 << "99";
-        QTest::newRow("handicap back to none") << 3 << "Slider_Q3Handicap" << "Lbl_Q3Handicap"
-                                               << QList<int>{left, right} << 100 << "(none)";
-        QTest::newRow("joystick threshold") << 3 << "Slider_Q3Joysticktreshold" << "Lbl_Q3Joysticktreshold"
-                                            << QList<int>{right, right} << 1 << "1.15";
-        QTest::newRow("half-life sensitivity by ten") << 2 << "Slider_HlMouseSensitivity" << "Lbl_HlMouseSensitivity"
-                                                      << QList<int>{pageUp} << 11 << "11";
+        QTest::newRow("brightness 7") << 0 << "Slider_Q1Brightness"
+                                      << "Lbl_Q1Brightness" << QList<int>(7, right) << 7 << "0.85";
+        QTest::newRow("brightness back to 0")
+            << 0 << "Slider_Q1Brightness"
+            << "Lbl_Q1Brightness" << QList<int>{right, right, home} << 0 << "0.50";
+        QTest::newRow("volume to the top") << 0 << "Slider_Q1Volume"
+                                           << "Lbl_Q1Volume" << QList<int>{end} << 10 << "1.0";
+        QTest::newRow("screen size by tens") << 0 << "Slider_Q1ScreenSize"
+                                             << "Lbl_Q1Screensize" << QList<int>{right, pageUp} << 50 << "50";
+        QTest::newRow("handicap 99") << 3 << "Slider_Q3Handicap"
+                                     << "Lbl_Q3Handicap" << QList<int>{left} << 99 << "99";
+        QTest::newRow("handicap back to none")
+            << 3 << "Slider_Q3Handicap"
+            << "Lbl_Q3Handicap" << QList<int>{left, right} << 100 << "(none)";
+        QTest::newRow("joystick threshold")
+            << 3 << "Slider_Q3Joysticktreshold"
+            << "Lbl_Q3Joysticktreshold" << QList<int>{right, right} << 1 << "1.15";
+        QTest::newRow("half-life sensitivity by ten")
+            << 2 << "Slider_HlMouseSensitivity"
+            << "Lbl_HlMouseSensitivity" << QList<int>{pageUp} << 11 << "11";
     }
     void sliderMovedByKeyboardShowsItsValueAtOnce() {
         QFETCH(int, game);
@@ -346,7 +364,8 @@ private slots:
         QFETCH(QString, text);
         MainWindow* w = open();
         auto* s = w->findChild<QSlider*>(slider);
-        for (int key : keys) QTest::keyClick(s, static_cast<Qt::Key>(key));
+        for (int key : keys)
+            QTest::keyClick(s, static_cast<Qt::Key>(key));
         QCOMPARE(s->value(), position);
         QCOMPARE(w->findChild<QLineEdit*>(label)->text(), text);
         const GameSettings& page = w->pages().page(game);
@@ -455,7 +474,8 @@ private slots:
         for (GameId g = 0; g < kGameCount; ++g) {
             for (QLabel* label : w->gamePage(g)->findChildren<QLabel*>()) {
                 if (label->text().isEmpty()) continue;
-                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                         qPrintable(label->text()));
                 QVERIFY2(label->fontMetrics().height() <= label->height() + 1, qPrintable(label->text()));
             }
             for (QCheckBox* box : w->gamePage(g)->findChildren<QCheckBox*>())
@@ -483,7 +503,9 @@ private slots:
         QCOMPARE(w->minimumSize(), w->maximumSize());
         for (GameId g = 0; g < kGameCount; ++g) {
             tabs->setCurrentIndex(g);
-            QCOMPARE(Find<QWidget>(w, qPrintable(QStringLiteral("Picture1(%1)").arg(g)))->mapTo(tabs, QPoint()), QPoint(72, 32));
+            QCOMPARE(
+                Find<QWidget>(w, qPrintable(QStringLiteral("Picture1(%1)").arg(g)))->mapTo(tabs, QPoint()),
+                QPoint(72, 32));
         }
         QCOMPARE(Find<QWidget>(w, "Cmd_Q3Menu(2)")->mapTo(tabs, QPoint()), QPoint(352, 44));
         QCOMPARE(Find<QWidget>(w, "Frame_Q3Menu(0)")->mapTo(tabs, QPoint()), QPoint(8, 64));
@@ -499,7 +521,8 @@ private slots:
         QMetaObject::invokeMethod(editor, "editorOpened");
         QVERIFY(editor->isVisibleTo(w));
         QVERIFY(!Find<QWidget>(w, "Tabstrip_Game")->isVisibleTo(w));
-        for (const QString& name : switched) QVERIFY(!w->findChild<QAction*>(name)->isEnabled());
+        for (const QString& name : switched)
+            QVERIFY(!w->findChild<QAction*>(name)->isEnabled());
         QVERIFY(!Find<QMenu>(w, "mnu_edit")->menuAction()->isEnabled());
         QVERIFY(w->findChild<QAction*>(QStringLiteral("mnu_file_open"))->isEnabled());
         QVERIFY(w->findChild<QAction*>(QStringLiteral("mnu_file_exit"))->isEnabled());
@@ -507,7 +530,8 @@ private slots:
         QMetaObject::invokeMethod(editor, "editorClosed");
         QVERIFY(!editor->isVisibleTo(w));
         QVERIFY(Find<QWidget>(w, "Tabstrip_Game")->isVisibleTo(w));
-        for (const QString& name : switched) QVERIFY(w->findChild<QAction*>(name)->isEnabled());
+        for (const QString& name : switched)
+            QVERIFY(w->findChild<QAction*>(name)->isEnabled());
         QVERIFY(Find<QMenu>(w, "mnu_edit")->menuAction()->isEnabled());
     }
 
