@@ -7,12 +7,12 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <memory>
 
 namespace {
 
-// For the tests that run the program itself: every box is written to stderr and answered with
-// OK at once, file dialogs are cancelled.
+#ifdef VR_AUTO_ANSWER
+// Built only into the copy of the program that the tests run: every box is written to stderr and
+// answered with OK at once, file dialogs are cancelled.
 class AutoAnswerPrompter : public vr::Prompter {
 public:
     void message(QWidget*, const QString& title, const QString& text, Icon) override { report(title, text); }
@@ -29,6 +29,10 @@ private:
         std::fflush(stderr);
     }
 };
+using ProgramPrompter = AutoAnswerPrompter;
+#else
+using ProgramPrompter = vr::WidgetPrompter;
+#endif
 
 } // namespace
 
@@ -39,13 +43,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("vevaruza-rore"));
     QApplication::setFont(vr::ProgramFont());
 
-    std::unique_ptr<vr::Prompter> prompter;
-    if (qEnvironmentVariableIsSet("VR_TEST_AUTO_ANSWER"))
-        prompter = std::make_unique<AutoAnswerPrompter>();
-    else
-        prompter = std::make_unique<vr::WidgetPrompter>();
-
-    vr::Startup startup(*prompter, vr::AppFolder());
+    ProgramPrompter prompter;
+    vr::Startup startup(prompter, vr::AppFolder());
     if (!startup.begin()) return 0;
     return QApplication::exec();
 }

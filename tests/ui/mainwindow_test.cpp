@@ -215,16 +215,14 @@ private slots:
     }
 
     void secondCopyOfTheProgramEndsAtOnce() {
-        const QString program =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/../../src/app/vevaruza-rore");
-        if (!QFile::exists(program)) QFAIL("build the vevaruza-rore target first");
+        // The program built with boxes that answer themselves on stderr.
+        const QString program = QStringLiteral(VR_AUTO_ANSWER_APP);
         QTemporaryDir runtime;
         QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         env.insert(QStringLiteral("TMPDIR"), runtime.path());
-        env.insert(QStringLiteral("VR_TEST_AUTO_ANSWER"), QStringLiteral("1"));
 
         QProcess first;
         first.setProcessEnvironment(env);
