@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
@@ -59,7 +60,6 @@ MainWindow::MainWindow(Prompter& prompter, QWidget* parent)
       m_context{m_pages, QString(), prompter, this, {}, {}} {
     InitUiResources();
     setObjectName(QStringLiteral("Frm_Main_Config"));
-    setWindowIcon(ProgramIcon());
     setFont(ProgramFont());
     m_context.currentGame = [this] { return currentGame(); };
 
@@ -150,9 +150,12 @@ void MainWindow::load(const QString& appFolder, SplashWindow* splash) {
     }
     setWindowTitle(QString::fromLatin1(ProgramTitle) + QStringLiteral(" v") + VersionText());
     ApplyInitialSelections(m_pages);
-    // Each game on its own: one that cannot be read leaves the others loading.
-    for (GameId g = 0; g < kGameCount; ++g)
-        LoadGameDefaults(m_pages.page(g), m_context.dataFolder);
+    // Each game on its own: one that cannot be read leaves the others loading. Nothing is shown
+    // at start-up, but a damaged defaults file is worth a line on stderr.
+    for (GameId g = 0; g < kGameCount; ++g) {
+        for (const QString& problem : LoadGameDefaults(m_pages.page(g), m_context.dataFolder).problems)
+            qWarning("%s", qPrintable(QDir::toNativeSeparators(m_context.dataFolder) + problem));
+    }
     m_pages.startupComplete = true;
     if (splash) splash->close();
 }

@@ -76,11 +76,11 @@ void Startup::firstTick() {
     progress->setUpdatesEnabled(true);
     progress->repaint();
 
-    // The dialogs take the program's icon too.
-    QApplication::setWindowIcon(ProgramIcon());
     m_main = std::make_unique<MainWindow>(m_prompter);
     m_main->load(m_appFolder, m_splash.get());
     m_main->showCentred();
+    // Drawn once the window is up, so that it does not delay it; the dialogs take it too.
+    QApplication::setWindowIcon(ProgramIcon());
     emit mainWindowShown();
 }
 
