@@ -55,6 +55,7 @@ void BM_MainWindowBuildAndLoad(benchmark::State& state) {
     for (auto _ : state) {
         auto window = std::make_unique<vr::MainWindow>(prompter);
         window->load(appFolder);
+        window->buildAllPages(); // all four pages, as once the window is up
         benchmark::DoNotOptimize(window->pages().startupComplete);
         // Taking the window down, and the events it left queued, are no part of start-up.
         state.PauseTiming();
@@ -72,6 +73,7 @@ void BM_MainWindowBuildLoadAndPaint(benchmark::State& state) {
     for (auto _ : state) {
         auto window = std::make_unique<vr::MainWindow>(prompter);
         window->load(appFolder);
+        window->buildAllPages(); // all four pages, as once the window is up
         benchmark::DoNotOptimize(window->grab());
         state.PauseTiming();
         window.reset();

@@ -144,8 +144,10 @@ Refresh BindSwatch(QLabel* swatch, GameSettings& page, int s) {
 } // namespace
 
 GamePage::GamePage(GamePages& pages, GameId game, Prompter& prompter, QWidget* parent)
-    : QWidget(parent), m_pages(pages), m_game(game), m_prompter(prompter) {
-    build();
+    : QWidget(parent), m_pages(pages), m_game(game), m_prompter(prompter) {}
+
+void GamePage::ensureBuilt() {
+    if (!isBuilt()) build();
 }
 
 int GamePage::paneCount() const {
@@ -153,7 +155,8 @@ int GamePage::paneCount() const {
 }
 
 void GamePage::setOrigin(QPoint origin) {
-    m_canvas->move(-origin);
+    m_origin = origin;
+    if (m_canvas) m_canvas->move(-origin);
 }
 
 QWidget* GamePage::paneWidget(int pane) const {
@@ -167,7 +170,7 @@ void GamePage::build() {
 
     // Everything is placed in the tab control's coordinates; the canvas is shifted to match.
     m_canvas = new QWidget(this);
-    m_canvas->setGeometry(0, 0, Px(7215), Px(5775));
+    m_canvas->setGeometry(-m_origin.x(), -m_origin.y(), Px(7215), Px(5775));
 
     auto* icon =
         Placed(new QLabel(m_canvas), Indexed(QStringLiteral("Picture1"), m_game), {1080, 480, 540, 540});
@@ -228,6 +231,8 @@ void GamePage::build() {
             refresh();
 
     m_paneButtons[PaneControls]->setEnabled(false);
+    // Made after the window may already be up: a late child is not shown with its parent.
+    m_canvas->show();
 }
 
 void GamePage::buildSlots() {

@@ -3,6 +3,7 @@
 #include "games.h"
 #include "prompter.h"
 
+#include <QPoint>
 #include <QWidget>
 
 #include <array>
@@ -20,6 +21,11 @@ class GamePage : public QWidget {
     Q_OBJECT
 public:
     GamePage(GamePages& pages, GameId game, Prompter& prompter, QWidget* parent = nullptr);
+
+    // The widgets are made on first need, so that only the tab in front delays start-up; once
+    // made they show the page as it is.
+    void ensureBuilt();
+    bool isBuilt() const { return m_canvas != nullptr; }
 
     GameId game() const { return m_game; }
     GameSettings& settings() { return m_pages.page(m_game); }
@@ -53,6 +59,7 @@ private:
     GameId m_game;
     Prompter& m_prompter;
     QWidget* m_canvas = nullptr;
+    QPoint m_origin;
     std::array<QPushButton*, 4> m_paneButtons{};
     std::array<QGroupBox*, 5> m_panes{};
     int m_currentPane = PaneControls;

@@ -74,6 +74,10 @@ MainWindow::MainWindow(Prompter& prompter, QWidget* parent)
         m_tabs->addGamePage(m_gamePages[g], QString::fromLatin1(Game(g).tabCaption));
     }
     m_tabs->setCurrentIndex(0);
+    m_gamePages[0]->ensureBuilt();
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (IsGame(index)) m_gamePages[index]->ensureBuilt();
+    });
 
     m_commands = new Commands(m_context, this);
     m_editor = new ConfigEditor(m_context, client);
@@ -166,6 +170,17 @@ void MainWindow::showCentred() {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     show();
+    QTimer::singleShot(0, this, &MainWindow::buildAllPages);
+}
+
+GamePage* MainWindow::gamePage(GameId game) const {
+    m_gamePages[game]->ensureBuilt();
+    return m_gamePages[game];
+}
+
+void MainWindow::buildAllPages() {
+    for (GamePage* page : m_gamePages)
+        page->ensureBuilt();
 }
 
 void MainWindow::shutDown() {

@@ -51,7 +51,9 @@ public:
     GamePages& pages() { return m_pages; }
     AppContext& context() { return m_context; }
     GameId currentGame() const;
-    GamePage* gamePage(GameId game) const { return m_gamePages[game]; }
+    GamePage* gamePage(GameId game) const;
+    // Makes the pages behind the other tabs; showCentred() has it done once the window is up.
+    void buildAllPages();
 
 public slots:
     // Closes the dialogs, this window and the splash, and ends the program; nothing is asked.

@@ -99,6 +99,8 @@ private:
         m_window = std::make_unique<MainWindow>(m_prompter);
         static QTemporaryDir empty;
         m_window->load(appFolder.isEmpty() ? empty.path() : appFolder);
+        // A shown window makes the other tabs' pages right after it is up; these tests want them now.
+        m_window->buildAllPages();
         return m_window.get();
     }
     MainWindow* openShown() {
@@ -245,6 +247,25 @@ private slots:
         first.kill();
         first.waitForFinished();
         QVERIFY(QString::fromLocal8Bit(first.readAllStandardError()).indexOf(QStringLiteral("message:")) < 0);
+    }
+
+    void pagesBehindOtherTabsAreMadeOnceTheWindowIsUp() {
+        m_prompter = FakePrompter();
+        m_window = std::make_unique<MainWindow>(m_prompter);
+        QTemporaryDir empty;
+        m_window->load(empty.path());
+        QVERIFY(m_window->findChild<QComboBox*>(QStringLiteral("Combo_Q1Control(0)")));
+        QVERIFY(!m_window->findChild<QComboBox*>(QStringLiteral("Combo_Q2Model")));
+        m_window->showCentred();
+        QTRY_VERIFY(m_window->findChild<QComboBox*>(QStringLiteral("Combo_Q2Model")));
+        // Made late, they show the page as start-up left it.
+        QCOMPARE(Find<QComboBox>(m_window.get(), "Combo_Q2Model")->currentText(), QStringLiteral("Male"));
+        QCOMPARE(Find<QComboBox>(m_window.get(), "Combo_Q2Skin")->currentText(), QStringLiteral("Cipher"));
+        QCOMPARE(Find<QComboBox>(m_window.get(), "Combo_Q3Control(33)")->currentText(), QStringLiteral("0"));
+        QVERIFY(Find<QComboBox>(m_window.get(), "Combo_Q2Control(0)")->isVisibleTo(m_window->gamePage(1)));
+        m_window->gamePage(1)->showPane(1);
+        m_window->findChild<QTabWidget*>(QStringLiteral("Tabstrip_Game"))->setCurrentIndex(1);
+        QTRY_VERIFY(Find<QComboBox>(m_window.get(), "Combo_Q2Model")->isVisible());
     }
 
     void paneButtonsBringTheirPaneForward() {
