@@ -257,9 +257,11 @@ QString Quake3ModelName(int position) {
     if (position < 0) return QStringLiteral("ERROR 1");
     const auto entries = Game(3).settings[q3::Model].entries;
     if (position >= static_cast<int>(entries.size())) return QStringLiteral("ERROR 2");
-    // The list shows "Model -Skin"; the game takes "Model/Skin".
+    // The list shows "Model -Skin"; the game takes "Model/Skin", the model's folder name having no
+    // blank ("Tank Jr" lives in "tankjr").
     QString token = QString::fromLatin1(entries[position]);
     token.replace(QLatin1String(" -"), QLatin1String("/"));
+    token.remove(QLatin1Char(' '));
     return token;
 }
 

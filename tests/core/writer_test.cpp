@@ -146,7 +146,7 @@ TEST(Quake3ModelName, PositionsToTokens) {
     const std::pair<int, const char*> cases[] = {
         {-5, "ERROR 1"},       {-1, "ERROR 1"},      {0, "Anarki/Blue"}, {4, "Biker/Cadaver"},
         {10, "Bitterman/Red"}, {22, "Doom/Phobos"},  {23, "Doom/Red"},   {73, "Sorlag/Default"},
-        {74, "Sorlag/Red"},    {75, "Tank Jr/Blue"}, {88, "Xaero/Red"},  {89, "ERROR 2"},
+        {74, "Sorlag/Red"},    {75, "TankJr/Blue"}, {88, "Xaero/Red"},  {89, "ERROR 2"},
         {32767, "ERROR 2"},
     };
     for (const auto& [position, token] : cases)
