@@ -49,13 +49,17 @@ const QTemporaryDir& DefaultsFolder() {
     return folder;
 }
 
+// Building the main window with its four pages and running the load step; with argument 1 also
+// up to the first picture of the window.
 void BM_MainWindowBuildAndLoad(benchmark::State& state) {
     SilentPrompter prompter;
     const QString appFolder = DefaultsFolder().path();
+    const bool paint = state.range(0) != 0;
     for (auto _ : state) {
         auto window = std::make_unique<vr::MainWindow>(prompter);
         window->load(appFolder);
         window->buildAllPages(); // all four pages, as once the window is up
+        if (paint) benchmark::DoNotOptimize(window->grab());
         benchmark::DoNotOptimize(window->pages().startupComplete);
         // Taking the window down, and the events it left queued, are no part of start-up.
         state.PauseTiming();
@@ -64,24 +68,7 @@ void BM_MainWindowBuildAndLoad(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_MainWindowBuildAndLoad)->Unit(benchmark::kMillisecond);
-
-// The same, up to the first picture of the window.
-void BM_MainWindowBuildLoadAndPaint(benchmark::State& state) {
-    SilentPrompter prompter;
-    const QString appFolder = DefaultsFolder().path();
-    for (auto _ : state) {
-        auto window = std::make_unique<vr::MainWindow>(prompter);
-        window->load(appFolder);
-        window->buildAllPages(); // all four pages, as once the window is up
-        benchmark::DoNotOptimize(window->grab());
-        state.PauseTiming();
-        window.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_MainWindowBuildLoadAndPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainWindowBuildAndLoad)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The yardstick: one plain window up to its first picture.
 void BM_PlainWindowPaint(benchmark::State& state) {
