@@ -187,8 +187,8 @@ constexpr SettingDef kQ1Settings[] = {
 static_assert(std::size(kQ1Settings) == q1::SettingCount);
 
 constexpr DecorationDef kQ1Decorations[] = {
-    {DecorationDef::Swatch, "Lbl_Q1Color(0)", "", PaneMultiplayer, {2880, 1440, 915, 315}},
-    {DecorationDef::Swatch, "Lbl_Q1Color(1)", "", PaneMultiplayer, {2880, 1800, 915, 315}},
+    {DecorationDef::Swatch, "Lbl_Q1Color(0)", "", PaneMultiplayer, {2880, 1440, 915, 315}, q1::ShirtColor},
+    {DecorationDef::Swatch, "Lbl_Q1Color(1)", "", PaneMultiplayer, {2880, 1800, 915, 315}, q1::PantsColor},
 };
 
 // ---- Quake II ---------------------------------------------------------------------------------

@@ -80,6 +80,7 @@ struct DecorationDef {
     const char* text;
     int pane;
     Place place;
+    int setting = -1; // a swatch shows the colour chosen in this list
 };
 
 struct GameDef {

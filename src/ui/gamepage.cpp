@@ -320,12 +320,7 @@ void GamePage::buildDecorations() {
         case DecorationDef::Swatch: {
             auto* swatch = Placed(new QLabel(pane), name, decoration.place);
             swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
-            // Lbl_X(i) shows the colour chosen in Combo_X(i).
-            const QString list = QStringLiteral("Combo_") + name.mid(4);
-            for (int s = 0; s < static_cast<int>(def.settings.size()); ++s) {
-                if (Latin1(def.settings[s].name) == list)
-                    m_settingRefresh[s].push_back(BindSwatch(swatch, settings(), s));
-            }
+            m_settingRefresh[decoration.setting].push_back(BindSwatch(swatch, settings(), decoration.setting));
             break;
         }
         }
