@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStyle>
@@ -247,6 +248,16 @@ private slots:
         first.kill();
         first.waitForFinished();
         QVERIFY(QString::fromLocal8Bit(first.readAllStandardError()).indexOf(QStringLiteral("message:")) < 0);
+    }
+
+    void aDamagedDefaultsFileIsNotedOnStderrOnly() {
+        QTemporaryDir program;
+        WriteFile(program.path() + QStringLiteral("/Numeric.q_2"), QByteArray(" 5 \r\nnot a number\r\n"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Numeric\\.q_2:2: ")));
+        MainWindow* w = open(program.path());
+        QVERIFY(m_prompter.messages.empty());
+        QVERIFY(w->pages().startupComplete);
+        QCOMPARE(w->pages().page(1).binding(0), kNoKey); // an unreadable file applies nothing
     }
 
     void pagesBehindOtherTabsAreMadeOnceTheWindowIsUp() {
