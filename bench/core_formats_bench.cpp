@@ -26,11 +26,11 @@ void Fill(GameSettings& page) {
 void BM_GameConfigText(benchmark::State& state) {
     GamePages pages;
     ApplyInitialSelections(pages);
-    GameSettings& page = pages.page(static_cast<GameId>(state.range(0)));
+    GameSettings& page = pages.page(kAllGames[static_cast<size_t>(state.range(0))]);
     Fill(page);
     for (auto _ : state)
         benchmark::DoNotOptimize(GameConfigText(page));
-    state.SetLabel(Game(page.game()).name);
+    state.SetLabel(GameDefOf(page.game()).name);
 }
 BENCHMARK(BM_GameConfigText)->DenseRange(0, kGameCount - 1)->Unit(benchmark::kMicrosecond);
 
@@ -40,12 +40,12 @@ void BM_LoadGameDefaults(benchmark::State& state) {
     const QString folder = dir.path() + QLatin1Char('/');
     GamePages pages;
     ApplyInitialSelections(pages);
-    GameSettings& page = pages.page(static_cast<GameId>(state.range(0)));
+    GameSettings& page = pages.page(kAllGames[static_cast<size_t>(state.range(0))]);
     Fill(page);
     if (!SaveNumericDefaults(page, folder)) state.SkipWithError("cannot save the defaults");
     for (auto _ : state)
         benchmark::DoNotOptimize(LoadGameDefaults(page, folder));
-    state.SetLabel(Game(page.game()).name);
+    state.SetLabel(GameDefOf(page.game()).name);
 }
 BENCHMARK(BM_LoadGameDefaults)->DenseRange(0, kGameCount - 1)->Unit(benchmark::kMicrosecond);
 

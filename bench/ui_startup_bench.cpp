@@ -35,7 +35,7 @@ const QTemporaryDir& DefaultsFolder() {
     static const bool written = [] {
         vr::GamePages pages;
         vr::ApplyInitialSelections(pages);
-        for (vr::GameId g = 0; g < vr::kGameCount; ++g) {
+        for (const vr::Game g : vr::kAllGames) {
             vr::GameSettings& page = pages.page(g);
             for (int slot = 0; slot < page.slotCount(); ++slot)
                 page.setBinding(slot, 1 + slot);
@@ -60,7 +60,7 @@ void BM_MainWindowBuildAndLoad(benchmark::State& state) {
         window->load(appFolder);
         window->buildAllPages(); // all four pages, as once the window is up
         if (paint) benchmark::DoNotOptimize(window->grab());
-        benchmark::DoNotOptimize(window->pages().startupComplete);
+        benchmark::DoNotOptimize(window->pages().duplicateRuleActive);
         // Taking the window down, and the events it left queued, are no part of start-up.
         state.PauseTiming();
         window.reset();

@@ -37,18 +37,6 @@ int UsageError(const QString& message) {
     return UsageFailed;
 }
 
-std::optional<GameId> ParseGame(const QString& text) {
-    static const char* const names[kGameCount][3] = {
-        {"quake", "0", "q_1"}, {"quake2", "1", "q_2"}, {"halflife", "2", "h_l"}, {"quake3", "3", "q_3"}};
-    const QString wanted = text.toLower();
-    for (GameId game = 0; game < kGameCount; ++game) {
-        for (const char* name : names[game]) {
-            if (wanted == QLatin1String(name)) return game;
-        }
-    }
-    return std::nullopt;
-}
-
 QString HelpText() {
     return QStringLiteral(
                "Usage: %1 config GAME [--data DIR] [--output FILE]\n"
@@ -136,7 +124,7 @@ int main(int argc, char** argv) {
         return UsageError(QStringLiteral("unknown command %1").arg(positional[0]));
     if (positional.size() < 2) return UsageError(QStringLiteral("missing GAME"));
     if (positional.size() > 2) return UsageError(QStringLiteral("unexpected argument %1").arg(positional[2]));
-    const std::optional<GameId> game = ParseGame(positional[1]);
+    const std::optional<Game> game = GameFromWord(positional[1]);
     if (!game) return UsageError(QStringLiteral("unknown game %1").arg(positional[1]));
 
     QString dataFolder;
@@ -156,7 +144,7 @@ int main(int argc, char** argv) {
     for (const QString& problem : report.problems)
         Print(stderr,
               QStringLiteral("%1: warning: %2%3\n").arg(QLatin1String(kProgram), dataFolder, problem));
-    pages.startupComplete = true;
+    pages.duplicateRuleActive = true;
 
     if (options.output.isEmpty() || options.output == QLatin1String("-")) {
         const QByteArray text = GameConfigText(page);

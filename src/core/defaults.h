@@ -9,9 +9,9 @@
 namespace vr {
 
 // "Default.q_1", "Numeric.h_l", "Alias.q_3" ...: the game's files in the data folder.
-QString DefaultFileName(GameId game);
-QString NumericFileName(GameId game);
-QString AliasFileName(GameId game);
+QString DefaultFileName(Game game);
+QString NumericFileName(Game game);
+QString AliasFileName(Game game);
 
 // The Numeric and Alias files' bytes for a page.
 QByteArray NumericFileText(const GameSettings& page);

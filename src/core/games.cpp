@@ -14,23 +14,39 @@ constexpr int kComboHeight = 315;
 // Binding rows: row 1 at top 330, row 2 at 720, then every 360.
 constexpr int RowTop(int row) { return row == 1 ? 330 : 720 + 360 * (row - 2); }
 
-constexpr SlotDef Row(const char* label, int pane, int labelLeft, int comboLeft, int comboTop, int labelTop,
-                      int key = -1) {
-    return {label, pane, {labelLeft, labelTop, kLabelWidth, kLabelHeight},
-            {comboLeft, comboTop, kComboWidth, kComboHeight}, key};
+constexpr SlotDef Row(int id, const char* label, const char* command, int pane, int labelLeft, int comboLeft,
+                      int comboTop, int labelTop, int key = kNoSelection) {
+    return {id,
+            label,
+            command,
+            pane,
+            {labelLeft, labelTop, kLabelWidth, kLabelHeight},
+            {comboLeft, comboTop, kComboWidth, kComboHeight},
+            key};
 }
-constexpr SlotDef LeftRow(const char* label, int pane, int row, int key = -1) {
-    return Row(label, pane, 120, 1440, RowTop(row), RowTop(row) + 30, key);
+constexpr SlotDef LeftRow(int id, const char* label, const char* command, int pane, int row,
+                          int key = kNoSelection) {
+    return Row(id, label, command, pane, 120, 1440, RowTop(row), RowTop(row) + 30, key);
 }
-constexpr SlotDef RightRow(const char* label, int pane, int row) {
-    return Row(label, pane, 3240, 4560, RowTop(row), RowTop(row) + 30);
+constexpr SlotDef RightRow(int id, const char* label, const char* command, int pane, int row) {
+    return Row(id, label, command, pane, 3240, 4560, RowTop(row), RowTop(row) + 30);
 }
 // Half-Life's labels stand level with their drop-downs, but for row 1.
-constexpr SlotDef HlRow(const char* label, int pane, bool right, int row) {
-    return Row(label, pane, right ? 3240 : 120, right ? 4560 : 1440, RowTop(row), row == 1 ? 360 : RowTop(row));
+constexpr SlotDef HlRow(int id, const char* label, const char* command, int pane, bool right, int row) {
+    return Row(id, label, command, pane, right ? 3240 : 120, right ? 4560 : 1440, RowTop(row),
+               row == 1 ? 360 : RowTop(row));
 }
-constexpr SlotDef FreeRow(const char* label, int pane, int labelLeft, int comboLeft, int comboTop) {
-    return Row(label, pane, labelLeft, comboLeft, comboTop, comboTop + 30);
+constexpr SlotDef FreeRow(int id, const char* label, const char* command, int pane, int labelLeft,
+                          int comboLeft, int comboTop) {
+    return Row(id, label, command, pane, labelLeft, comboLeft, comboTop, comboTop + 30);
+}
+
+// Every slot's name is its row.
+template <size_t N> constexpr bool SlotsInOrder(const SlotDef (&table)[N]) {
+    for (size_t i = 0; i < N; ++i) {
+        if (table[i].id != static_cast<int>(i)) return false;
+    }
+    return true;
 }
 
 // A caption at left 120 on the row of a box or list that starts at `left`.
@@ -47,6 +63,15 @@ constexpr SettingDef ListBox(const char* name, const char* caption, int pane, in
                              std::span<const char* const> entries, int initialSelection, bool keptByReset = false) {
     return {name,    Kind::List,      caption,         pane, {left, top, kComboWidth, kComboHeight},
             CaptionBefore(left, top), "", entries, initialSelection, keptByReset};
+}
+
+// Entries filled from another list's choice; kept by reset, as that choice refills it.
+constexpr SettingDef FollowingList(const char* name, const char* caption, int pane, int left, int top,
+                                   int follows, QStringList (*entriesFor)(int)) {
+    SettingDef def = ListBox(name, caption, pane, left, top, {}, 0, true);
+    def.follows = follows;
+    def.entriesFor = entriesFor;
+    return def;
 }
 
 constexpr SettingDef CheckBox(const char* name, const char* caption, int pane, int left, int top,
@@ -114,6 +139,29 @@ constexpr const char* kFemaleSkins[] = {"Athena",   "Brianna",  "Cobalt",  "Ensi
 constexpr const char* kCyborgSkins[] = {"Oni911",  "Ps9000",   "Tyr574",   "kw_black", "kw_blue", "kw_green",
                                         "kw_pink", "kw_red",   "kw_white", "kw_yellow", "kw_aqua"};
 
+// The skins of each Quake II model; none for no model.
+QStringList Quake2Skins(int model) {
+    std::span<const char* const> skins;
+    switch (model) {
+    case 0:
+        skins = kMaleSkins;
+        break;
+    case 1:
+        skins = kFemaleSkins;
+        break;
+    case 2:
+        skins = kCyborgSkins;
+        break;
+    default:
+        return {};
+    }
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(skins.size()));
+    for (const char* skin : skins)
+        list << QString::fromLatin1(skin);
+    return list;
+}
+
 constexpr const char* kHlModels[] = {"Gordon", "Scientist", "Hgrunt", "Helmet", "Gina", "Barney"};
 
 constexpr const char* kQ3Models[] = {
@@ -140,20 +188,29 @@ static_assert(std::size(kQ3Models) == 89);
 // ---- Quake ------------------------------------------------------------------------------------
 
 constexpr SlotDef kQ1Slots[] = {
-    LeftRow("Attack:", PaneControls, 1),        LeftRow("Change weapon:", PaneControls, 2),
-    LeftRow("Jump/Swim up:", PaneControls, 3),  LeftRow("Walk forward:", PaneControls, 4),
-    LeftRow("Backspeed:", PaneControls, 5),     LeftRow("Turn Left:", PaneControls, 6),
-    LeftRow("Turn Right:", PaneControls, 7),    LeftRow("Run:", PaneControls, 8),
-    LeftRow("Step Left:", PaneControls, 9),     RightRow("Step Right", PaneControls, 1),
-    RightRow("Sidestep:", PaneControls, 2),     RightRow("Look up:", PaneControls, 3),
-    RightRow("Look down:", PaneControls, 4),    RightRow("Center view:", PaneControls, 5),
-    RightRow("Mouse look:", PaneControls, 6),   RightRow("Keyboard look:", PaneControls, 7),
-    RightRow("Swim up:", PaneControls, 8),      RightRow("Swim down:", PaneControls, 9),
-    FreeRow("Show scores:", PaneMultiplayer, 120, 1320, 2370),
-    FreeRow("Send message:", PaneMultiplayer, 120, 1320, 2760),
-    FreeRow("Team message:", PaneMultiplayer, 120, 1320, 3120),
+    LeftRow(q1::Slot::Attack, "Attack:", "+attack", PaneControls, 1),
+    LeftRow(q1::Slot::ChangeWeapon, "Change weapon:", "impulse 10", PaneControls, 2),
+    LeftRow(q1::Slot::Jump, "Jump/Swim up:", "+jump", PaneControls, 3),
+    LeftRow(q1::Slot::Forward, "Walk forward:", "+forward", PaneControls, 4),
+    LeftRow(q1::Slot::Back, "Backspeed:", "+back", PaneControls, 5),
+    LeftRow(q1::Slot::TurnLeft, "Turn Left:", "+left", PaneControls, 6),
+    LeftRow(q1::Slot::TurnRight, "Turn Right:", "+right", PaneControls, 7),
+    LeftRow(q1::Slot::Run, "Run:", "+speed", PaneControls, 8),
+    LeftRow(q1::Slot::StepLeft, "Step Left:", "+moveleft", PaneControls, 9),
+    RightRow(q1::Slot::StepRight, "Step Right", "+moveright", PaneControls, 1),
+    RightRow(q1::Slot::Sidestep, "Sidestep:", "+strafe", PaneControls, 2),
+    RightRow(q1::Slot::LookUp, "Look up:", "+lookup", PaneControls, 3),
+    RightRow(q1::Slot::LookDown, "Look down:", "+lookdown", PaneControls, 4),
+    RightRow(q1::Slot::CenterView, "Center view:", "centerview", PaneControls, 5),
+    RightRow(q1::Slot::MouseLook, "Mouse look:", "+mlook", PaneControls, 6),
+    RightRow(q1::Slot::KeyboardLook, "Keyboard look:", "+klook", PaneControls, 7),
+    RightRow(q1::Slot::SwimUp, "Swim up:", "+moveup", PaneControls, 8),
+    RightRow(q1::Slot::SwimDown, "Swim down:", "+movedown", PaneControls, 9),
+    FreeRow(q1::Slot::ShowScores, "Show scores:", "+showscores", PaneMultiplayer, 120, 1320, 2370),
+    FreeRow(q1::Slot::SendMessage, "Send message:", "messagemode", PaneMultiplayer, 120, 1320, 2760),
+    FreeRow(q1::Slot::TeamMessage, "Team message:", "messagemode2", PaneMultiplayer, 120, 1320, 3120),
 };
-static_assert(std::size(kQ1Slots) == q1::SlotCount);
+static_assert(SlotsInOrder(kQ1Slots) && std::size(kQ1Slots) == q1::Slot::Count);
 
 constexpr SliderDef Decimal(int min, int max, int small, int large, int tick, int initial, const char* label) {
     return {min, max, small, large, tick, initial, LabelRule::Decimal, label};
@@ -194,23 +251,34 @@ constexpr DecorationDef kQ1Decorations[] = {
 // ---- Quake II ---------------------------------------------------------------------------------
 
 constexpr SlotDef kQ2Slots[] = {
-    LeftRow("Attack:", PaneControls, 1),         LeftRow("Next weapon:", PaneControls, 2),
-    LeftRow("Forward walk:", PaneControls, 3),   LeftRow("Backpedal:", PaneControls, 4),
-    LeftRow("Turn Left:", PaneControls, 5),      LeftRow("Turn Right:", PaneControls, 6),
-    LeftRow("Run:", PaneControls, 7),            LeftRow("Step Left:", PaneControls, 8),
-    LeftRow("Step Right:", PaneControls, 9),     LeftRow("Sidestep:", PaneControls, 10),
-    LeftRow("Look up:", PaneControls, 11),       LeftRow("Look down:", PaneControls, 12),
-    RightRow("Center view:", PaneControls, 1),   RightRow("Mouse look:", PaneControls, 2),
-    RightRow("Keyboard look:", PaneControls, 3), RightRow("Up/Jump:", PaneControls, 4),
-    RightRow("Down/Crouch:", PaneControls, 5),   RightRow("Inventory:", PaneControls, 6),
-    RightRow("Use item:", PaneControls, 7),      RightRow("Drop item:", PaneControls, 8),
-    RightRow("Previous item:", PaneControls, 9), RightRow("Next item:", PaneControls, 10),
-    RightRow("Help Computer:", PaneControls, 11),
-    FreeRow("Show scores:", PaneMultiplayer, 3720, 4920, 330),
-    FreeRow("Send Message:", PaneMultiplayer, 3720, 4920, 720),
-    FreeRow("Team message:", PaneMultiplayer, 3720, 4920, 1080),
+    LeftRow(q2::Slot::Attack, "Attack:", "+attack", PaneControls, 1),
+    LeftRow(q2::Slot::NextWeapon, "Next weapon:", "weapnext", PaneControls, 2),
+    LeftRow(q2::Slot::Forward, "Forward walk:", "+forward", PaneControls, 3),
+    LeftRow(q2::Slot::Back, "Backpedal:", "+back", PaneControls, 4),
+    LeftRow(q2::Slot::TurnLeft, "Turn Left:", "+left", PaneControls, 5),
+    LeftRow(q2::Slot::TurnRight, "Turn Right:", "+right", PaneControls, 6),
+    LeftRow(q2::Slot::Run, "Run:", "+speed", PaneControls, 7),
+    LeftRow(q2::Slot::StepLeft, "Step Left:", "+moveleft", PaneControls, 8),
+    LeftRow(q2::Slot::StepRight, "Step Right:", "+moveright", PaneControls, 9),
+    LeftRow(q2::Slot::Sidestep, "Sidestep:", "+strafe", PaneControls, 10),
+    LeftRow(q2::Slot::LookUp, "Look up:", "+lookup", PaneControls, 11),
+    LeftRow(q2::Slot::LookDown, "Look down:", "+lookdown", PaneControls, 12),
+    RightRow(q2::Slot::CenterView, "Center view:", "centerview", PaneControls, 1),
+    RightRow(q2::Slot::MouseLook, "Mouse look:", "+mlook", PaneControls, 2),
+    RightRow(q2::Slot::KeyboardLook, "Keyboard look:", "+klook", PaneControls, 3),
+    RightRow(q2::Slot::UpJump, "Up/Jump:", "+moveup", PaneControls, 4),
+    RightRow(q2::Slot::DownCrouch, "Down/Crouch:", "+movedown", PaneControls, 5),
+    RightRow(q2::Slot::Inventory, "Inventory:", "inven", PaneControls, 6),
+    RightRow(q2::Slot::UseItem, "Use item:", "invuse", PaneControls, 7),
+    RightRow(q2::Slot::DropItem, "Drop item:", "invdrop", PaneControls, 8),
+    RightRow(q2::Slot::PreviousItem, "Previous item:", "invprev", PaneControls, 9),
+    RightRow(q2::Slot::NextItem, "Next item:", "invnext", PaneControls, 10),
+    RightRow(q2::Slot::HelpComputer, "Help Computer:", "cmd help", PaneControls, 11),
+    FreeRow(q2::Slot::ShowScores, "Show scores:", "score", PaneMultiplayer, 3720, 4920, 330),
+    FreeRow(q2::Slot::SendMessage, "Send Message:", "messagemode", PaneMultiplayer, 3720, 4920, 720),
+    FreeRow(q2::Slot::TeamMessage, "Team message:", "messagemode2", PaneMultiplayer, 3720, 4920, 1080),
 };
-static_assert(std::size(kQ2Slots) == q2::SlotCount);
+static_assert(SlotsInOrder(kQ2Slots) && std::size(kQ2Slots) == q2::Slot::Count);
 
 constexpr SettingDef ServerBox(const char* name, int left, int top) {
     return {name, Kind::Text, nullptr, PaneMultiplayer, {left, top, 2295, kComboHeight}, {}, ""};
@@ -222,7 +290,7 @@ constexpr SettingDef kQ2Settings[] = {
     TextBox("Txt_Q2Menu(0)", "Hostname:", PaneMultiplayer, 1080, 330, "(none)"),
     TextBox("Txt_Q2Menu(1)", "Name:", PaneMultiplayer, 1080, 720, "(none)"),
     ListBox("Combo_Q2Model", "Model:", PaneMultiplayer, 1080, 1320, kQ2Models, 0),
-    ListBox("Combo_Q2Skin", "Skin:", PaneMultiplayer, 1080, 1680, {}, 0, true),
+    FollowingList("Combo_Q2Skin", "Skin:", PaneMultiplayer, 1080, 1680, q2::Model, Quake2Skins),
     ListBox("Combo_Q2Handness", "Handness:", PaneMultiplayer, 1080, 2040, kQ2Handness, 0, true),
     ServerBox("Txt_Q2Server(0)", 1440, 2640),
     ServerBox("Txt_Q2Server(1)", 1440, 3000),
@@ -266,28 +334,47 @@ constexpr DecorationDef kQ2Decorations[] = {
 // ---- Half-Life --------------------------------------------------------------------------------
 
 constexpr SlotDef kHlSlots[] = {
-    HlRow("Move forward:", PaneControls, false, 1),       HlRow("Move back:", PaneControls, false, 2),
-    HlRow("Turn Left:", PaneControls, false, 3),          HlRow("Turn Right:", PaneControls, false, 4),
-    HlRow("Move left (strafe):", PaneControls, false, 5), HlRow("Move right (strafe):", PaneControls, false, 6),
-    HlRow("Jump:", PaneControls, false, 7),               HlRow("Duck:", PaneControls, false, 8),
-    HlRow("Swim up:", PaneControls, false, 9),            HlRow("Swim down:", PaneControls, false, 10),
-    HlRow("Look up:", PaneControls, true, 1),             HlRow("Look down:", PaneControls, true, 2),
-    HlRow("Look ahead:", PaneControls, true, 3),          HlRow("Strafe modifier:", PaneControls, true, 4),
-    HlRow("Mouse look:", PaneControls, true, 5),          HlRow("Keyboard look:", PaneControls, true, 6),
-    HlRow("Primary attack:", PaneControls, true, 7),      HlRow("Secondary attack:", PaneControls, true, 8),
-    HlRow("Reload weapon:", PaneControls, true, 9),       HlRow("Use item:", PaneControls, true, 10),
-    HlRow("Walk:", PaneControls2, false, 1),              HlRow("Flashlight:", PaneControls2, false, 2),
-    HlRow("Spray logo:", PaneControls2, false, 3),        HlRow("Weapon Cat.  1:", PaneControls2, false, 4),
-    HlRow("Weapon Cat.  2:", PaneControls2, false, 5),    HlRow("Weapon Cat.  3:", PaneControls2, false, 6),
-    HlRow("Weapon Cat.  4:", PaneControls2, false, 7),    HlRow("Weapon Cat.  5:", PaneControls2, false, 8),
-    HlRow("Previous weapon:", PaneControls2, false, 9),   HlRow("Next weapon:", PaneControls2, false, 10),
-    HlRow("Last weapon:", PaneControls2, true, 1),        HlRow("Display scores:", PaneControls2, true, 2),
-    HlRow("Chat:", PaneControls2, true, 3),               HlRow("Team message:", PaneControls2, true, 4),
-    HlRow("Take screen shot:", PaneControls2, true, 5),   HlRow("Quick save:", PaneControls2, true, 6),
-    HlRow("Quick load:", PaneControls2, true, 7),         HlRow("Pause Game:", PaneControls2, true, 8),
-    HlRow("Quit Game:", PaneControls2, true, 9),
+    HlRow(hl::Slot::Forward, "Move forward:", "+forward", PaneControls, false, 1),
+    HlRow(hl::Slot::Back, "Move back:", "+back", PaneControls, false, 2),
+    HlRow(hl::Slot::TurnLeft, "Turn Left:", "+left", PaneControls, false, 3),
+    HlRow(hl::Slot::TurnRight, "Turn Right:", "+right", PaneControls, false, 4),
+    HlRow(hl::Slot::MoveLeft, "Move left (strafe):", "+moveleft", PaneControls, false, 5),
+    HlRow(hl::Slot::MoveRight, "Move right (strafe):", "+moveright", PaneControls, false, 6),
+    HlRow(hl::Slot::Jump, "Jump:", "+jump", PaneControls, false, 7),
+    HlRow(hl::Slot::Duck, "Duck:", "+duck", PaneControls, false, 8),
+    HlRow(hl::Slot::SwimUp, "Swim up:", "+moveup", PaneControls, false, 9),
+    HlRow(hl::Slot::SwimDown, "Swim down:", "+movedown", PaneControls, false, 10),
+    HlRow(hl::Slot::LookUp, "Look up:", "+lookup", PaneControls, true, 1),
+    HlRow(hl::Slot::LookDown, "Look down:", "+lookdown", PaneControls, true, 2),
+    HlRow(hl::Slot::LookAhead, "Look ahead:", "centerview", PaneControls, true, 3),
+    HlRow(hl::Slot::StrafeModifier, "Strafe modifier:", "+strafe", PaneControls, true, 4),
+    HlRow(hl::Slot::MouseLook, "Mouse look:", "+mlook", PaneControls, true, 5),
+    HlRow(hl::Slot::KeyboardLook, "Keyboard look:", "+klook", PaneControls, true, 6),
+    HlRow(hl::Slot::PrimaryAttack, "Primary attack:", "+attack", PaneControls, true, 7),
+    HlRow(hl::Slot::SecondaryAttack, "Secondary attack:", "+attack2", PaneControls, true, 8),
+    HlRow(hl::Slot::Reload, "Reload weapon:", "+reload", PaneControls, true, 9),
+    HlRow(hl::Slot::UseItem, "Use item:", "+use", PaneControls, true, 10),
+    HlRow(hl::Slot::Walk, "Walk:", "+speed", PaneControls2, false, 1),
+    HlRow(hl::Slot::Flashlight, "Flashlight:", "impulse 100", PaneControls2, false, 2),
+    HlRow(hl::Slot::SprayLogo, "Spray logo:", "impulse 201", PaneControls2, false, 3),
+    HlRow(hl::Slot::WeaponCategory1, "Weapon Cat.  1:", "slot1", PaneControls2, false, 4),
+    HlRow(hl::Slot::WeaponCategory2, "Weapon Cat.  2:", "slot2", PaneControls2, false, 5),
+    HlRow(hl::Slot::WeaponCategory3, "Weapon Cat.  3:", "slot3", PaneControls2, false, 6),
+    HlRow(hl::Slot::WeaponCategory4, "Weapon Cat.  4:", "slot4", PaneControls2, false, 7),
+    HlRow(hl::Slot::WeaponCategory5, "Weapon Cat.  5:", "slot5", PaneControls2, false, 8),
+    HlRow(hl::Slot::PreviousWeapon, "Previous weapon:", "invprev", PaneControls2, false, 9),
+    HlRow(hl::Slot::NextWeapon, "Next weapon:", "invnext", PaneControls2, false, 10),
+    HlRow(hl::Slot::LastWeapon, "Last weapon:", "lastinv", PaneControls2, true, 1),
+    HlRow(hl::Slot::ShowScores, "Display scores:", "+showscores", PaneControls2, true, 2),
+    HlRow(hl::Slot::Chat, "Chat:", "messagemode", PaneControls2, true, 3),
+    HlRow(hl::Slot::TeamMessage, "Team message:", "messagemode2", PaneControls2, true, 4),
+    HlRow(hl::Slot::Screenshot, "Take screen shot:", "snapshot", PaneControls2, true, 5),
+    HlRow(hl::Slot::QuickSave, "Quick save:", "save quick", PaneControls2, true, 6),
+    HlRow(hl::Slot::QuickLoad, "Quick load:", "load quick", PaneControls2, true, 7),
+    HlRow(hl::Slot::Pause, "Pause Game:", "pause", PaneControls2, true, 8),
+    HlRow(hl::Slot::Quit, "Quit Game:", "quit", PaneControls2, true, 9),
 };
-static_assert(std::size(kHlSlots) == hl::SlotCount);
+static_assert(SlotsInOrder(kHlSlots) && std::size(kHlSlots) == hl::Slot::Count);
 
 constexpr SettingDef kHlSettings[] = {
     TextBox("Txt_HlPlayerName", "Player Name:", PaneMultiplayer, 1440, 330, "(none)"),
@@ -311,27 +398,43 @@ static_assert(std::size(kHlSettings) == hl::SettingCount);
 // ---- Quake III Arena --------------------------------------------------------------------------
 
 constexpr SlotDef kQ3Slots[] = {
-    LeftRow("Attack:", PaneControls, 1),           LeftRow("Loook Up:", PaneControls, 2),
-    LeftRow("Look Down:", PaneControls, 3),        LeftRow("Center View:", PaneControls, 4),
-    LeftRow("Zoom View:", PaneControls, 5),        LeftRow("Run / Walk:", PaneControls, 6),
-    LeftRow("Walk Forward:", PaneControls, 7),     LeftRow("Backpedal:", PaneControls, 8),
-    LeftRow("Step Left:", PaneControls, 9),        RightRow("Step Right", PaneControls, 1),
-    RightRow("Up / Jump:", PaneControls, 2),       RightRow("Down / Crouch:", PaneControls, 3),
-    RightRow("Turn Left:", PaneControls, 4),       RightRow("Turn Right:", PaneControls, 5),
-    RightRow("Sidestep / Turn:", PaneControls, 6), RightRow("Next Weapon:", PaneControls, 7),
-    RightRow("Prev. Weapon:", PaneControls, 8),
-    LeftRow("Show Scores:", PaneMultiplayer, 1),   LeftRow("Use Item:", PaneMultiplayer, 2),
-    LeftRow("Gesture:", PaneMultiplayer, 3),       LeftRow("Chat:", PaneMultiplayer, 4),
-    LeftRow("Chat -Team:", PaneMultiplayer, 5),    LeftRow("Chat -Target:", PaneMultiplayer, 6),
-    LeftRow("Chat -Attacker:", PaneMultiplayer, 7),
-    // The weapon keys start on "1" ... "9" and "0" (KeyIndex 49-57, 48).
-    LeftRow("Gauntlet:", PaneOptions, 1, 49),      LeftRow("Machinegun:", PaneOptions, 2, 50),
-    LeftRow("Shotgun:", PaneOptions, 3, 51),       LeftRow("Grenade L.", PaneOptions, 4, 52),
-    LeftRow("Rocket L.", PaneOptions, 5, 53),      LeftRow("Lightning:", PaneOptions, 6, 54),
-    LeftRow("Railgun:", PaneOptions, 7, 55),       LeftRow("Plasma Gun:", PaneOptions, 8, 56),
-    LeftRow("BFG:", PaneOptions, 9, 57),           LeftRow("Grappling Hook:", PaneOptions, 10, 48),
+    LeftRow(q3::Slot::Attack, "Attack:", "+attack", PaneControls, 1),
+    LeftRow(q3::Slot::LookUp, "Loook Up:", "+lookup", PaneControls, 2),
+    LeftRow(q3::Slot::LookDown, "Look Down:", "+lookdown", PaneControls, 3),
+    LeftRow(q3::Slot::CenterView, "Center View:", "centerview", PaneControls, 4),
+    LeftRow(q3::Slot::Zoom, "Zoom View:", "+zoom", PaneControls, 5),
+    LeftRow(q3::Slot::RunWalk, "Run / Walk:", "+speed", PaneControls, 6),
+    LeftRow(q3::Slot::Forward, "Walk Forward:", "+forward", PaneControls, 7),
+    LeftRow(q3::Slot::Back, "Backpedal:", "+back", PaneControls, 8),
+    LeftRow(q3::Slot::StepLeft, "Step Left:", "+moveleft", PaneControls, 9),
+    RightRow(q3::Slot::StepRight, "Step Right", "+moveright", PaneControls, 1),
+    RightRow(q3::Slot::UpJump, "Up / Jump:", "+moveup", PaneControls, 2),
+    RightRow(q3::Slot::DownCrouch, "Down / Crouch:", "+movedown", PaneControls, 3),
+    RightRow(q3::Slot::TurnLeft, "Turn Left:", "+left", PaneControls, 4),
+    RightRow(q3::Slot::TurnRight, "Turn Right:", "+right", PaneControls, 5),
+    RightRow(q3::Slot::Sidestep, "Sidestep / Turn:", "+strafe", PaneControls, 6),
+    RightRow(q3::Slot::NextWeapon, "Next Weapon:", "weapnext", PaneControls, 7),
+    RightRow(q3::Slot::PreviousWeapon, "Prev. Weapon:", "weapprev", PaneControls, 8),
+    LeftRow(q3::Slot::ShowScores, "Show Scores:", "+scores", PaneMultiplayer, 1),
+    LeftRow(q3::Slot::UseItem, "Use Item:", "+button2", PaneMultiplayer, 2),
+    LeftRow(q3::Slot::Gesture, "Gesture:", "+button3", PaneMultiplayer, 3),
+    LeftRow(q3::Slot::Chat, "Chat:", "messagemode", PaneMultiplayer, 4),
+    LeftRow(q3::Slot::ChatTeam, "Chat -Team:", "messagemode2", PaneMultiplayer, 5),
+    LeftRow(q3::Slot::ChatTarget, "Chat -Target:", "messagemode3", PaneMultiplayer, 6),
+    LeftRow(q3::Slot::ChatAttacker, "Chat -Attacker:", "messagemode4", PaneMultiplayer, 7),
+    // The weapon keys start on "1" ... "9" and "0".
+    LeftRow(q3::Slot::Gauntlet, "Gauntlet:", "weapon 1", PaneOptions, 1, KeyIndex("1")),
+    LeftRow(q3::Slot::Machinegun, "Machinegun:", "weapon 2", PaneOptions, 2, KeyIndex("2")),
+    LeftRow(q3::Slot::Shotgun, "Shotgun:", "weapon 3", PaneOptions, 3, KeyIndex("3")),
+    LeftRow(q3::Slot::GrenadeLauncher, "Grenade L.", "weapon 4", PaneOptions, 4, KeyIndex("4")),
+    LeftRow(q3::Slot::RocketLauncher, "Rocket L.", "weapon 5", PaneOptions, 5, KeyIndex("5")),
+    LeftRow(q3::Slot::Lightning, "Lightning:", "weapon 6", PaneOptions, 6, KeyIndex("6")),
+    LeftRow(q3::Slot::Railgun, "Railgun:", "weapon 7", PaneOptions, 7, KeyIndex("7")),
+    LeftRow(q3::Slot::PlasmaGun, "Plasma Gun:", "weapon 8", PaneOptions, 8, KeyIndex("8")),
+    LeftRow(q3::Slot::Bfg, "BFG:", "weapon 9", PaneOptions, 9, KeyIndex("9")),
+    LeftRow(q3::Slot::GrapplingHook, "Grappling Hook:", "weapon 10", PaneOptions, 10, KeyIndex("0")),
 };
-static_assert(std::size(kQ3Slots) == q3::SlotCount);
+static_assert(SlotsInOrder(kQ3Slots) && std::size(kQ3Slots) == q3::Slot::Count);
 
 constexpr SettingDef Q3Slider(const char* name, const char* caption, int pane, SliderPlace at, SliderDef slider) {
     slider.configUsesLabel = false;
@@ -366,17 +469,60 @@ static_assert(std::size(kQ3Settings) == q3::SettingCount);
 constexpr std::array<const char*, 5> kPaneCaptions = {" Controls: ", " Multiplayer: ", " Options: ", " Alias: ",
                                                       nullptr};
 
-const GameDef kGames[kGameCount] = {
-    {0, "Quake", " Quake", "q_1", "Q1", "Combo_Q1Control", kQ1Slots, kQ1Settings, kQ1Decorations, kPaneCaptions,
-     {"Controls", "Multiplay", "Options", "Alias"}},
-    {1, "Quake II", " Quake II", "q_2", "Q2", "Combo_Q2Control", kQ2Slots, kQ2Settings, kQ2Decorations,
-     kPaneCaptions, {"Controls", "Multiplay", "Options", "Alias"}},
-    {2, "Half-Life", " Half-Life", "h_l", "Hl", "Combo_HlControl", kHlSlots, kHlSettings, {},
+const PerGame<GameDef> kGames = {{{
+    {Game::Quake,
+     "Quake",
+     "quake",
+     " Quake",
+     "q_1",
+     "Q1",
+     "Combo_Q1Control",
+     kQ1Slots,
+     kQ1Settings,
+     kQ1Decorations,
+     kPaneCaptions,
+     {"Controls", "Multiplay", "Options", "Alias"},
+     KeypadTokens::CursorBlock},
+    {Game::Quake2,
+     "Quake II",
+     "quake2",
+     " Quake II",
+     "q_2",
+     "Q2",
+     "Combo_Q2Control",
+     kQ2Slots,
+     kQ2Settings,
+     kQ2Decorations,
+     kPaneCaptions,
+     {"Controls", "Multiplay", "Options", "Alias"},
+     KeypadTokens::KpNames},
+    {Game::HalfLife,
+     "Half-Life",
+     "halflife",
+     " Half-Life",
+     "h_l",
+     "Hl",
+     "Combo_HlControl",
+     kHlSlots,
+     kHlSettings,
+     {},
      {" Controls: ", " Multiplay: ", " Options: ", " Alias: ", " Controls: "},
-     {"Controls", "Multiplay", "Options", "Alias"}},
-    {3, "Quake III Arena", "Quake III Arena", "q_3", "Q3", "Combo_Q3Control", kQ3Slots, kQ3Settings, {},
-     {" Controls: ", " Misc: ", " Options: ", " Alias: ", nullptr}, {"Controls", "Misc", "Options", "Alias"}},
-};
+     {"Controls", "Multiplay", "Options", "Alias"},
+     KeypadTokens::KpNames},
+    {Game::Quake3,
+     "Quake III Arena",
+     "quake3",
+     "Quake III Arena",
+     "q_3",
+     "Q3",
+     "Combo_Q3Control",
+     kQ3Slots,
+     kQ3Settings,
+     {},
+     {" Controls: ", " Misc: ", " Options: ", " Alias: ", nullptr},
+     {"Controls", "Misc", "Options", "Alias"},
+     KeypadTokens::KpNames},
+}}};
 
 } // namespace
 
@@ -384,28 +530,22 @@ QString VersionText() {
     return QStringLiteral("%1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision);
 }
 
-bool IsGame(GameId game) { return game >= 0 && game < kGameCount; }
-
-const GameDef& Game(GameId game) {
-    Q_ASSERT(IsGame(game));
+const GameDef& GameDefOf(Game game) {
     return kGames[game];
 }
 
-std::span<const QuakeColour> QuakeColourTable() { return kQuakeColours; }
-
-QStringList Quake2Skins(int model) {
-    std::span<const char* const> skins;
-    switch (model) {
-    case 0: skins = kMaleSkins; break;
-    case 1: skins = kFemaleSkins; break;
-    case 2: skins = kCyborgSkins; break;
-    default: return {};
+std::optional<Game> GameFromWord(const QString& word) {
+    const QString wanted = word.toLower();
+    for (const Game game : kAllGames) {
+        const GameDef& def = kGames[game];
+        if (wanted == QLatin1String(def.word) || wanted == QLatin1String(def.fileCode) ||
+            wanted == QString::number(GameIndex(game)))
+            return game;
     }
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(skins.size()));
-    for (const char* skin : skins) list << QString::fromLatin1(skin);
-    return list;
+    return std::nullopt;
 }
+
+std::span<const QuakeColour> QuakeColourTable() { return kQuakeColours; }
 
 std::optional<QString> SliderLabelText(LabelRule rule, int position) {
     switch (rule) {
@@ -429,14 +569,13 @@ std::optional<QString> SliderLabelText(LabelRule rule, int position) {
 
 // ---- GameSettings -----------------------------------------------------------------------------
 
-GameSettings::GameSettings(GameId game, QObject* parent) : QObject(parent), m_game(game) {
-    Q_ASSERT(IsGame(game));
+GameSettings::GameSettings(Game game, QObject* parent) : QObject(parent), m_game(game) {
     clear();
 }
 
 void GameSettings::clear() {
     const GameDef& g = def();
-    m_values.bindings.assign(g.slotDefs.size(), kNoKey);
+    m_values.bindings.assign(g.slotDefs.size(), kNoSelection);
     m_values.settings.clear();
     m_values.settings.reserve(g.settings.size());
     for (const SettingDef& s : g.settings) {
@@ -453,13 +592,15 @@ void GameSettings::clear() {
         }
         m_values.settings.push_back(v);
     }
-    m_values.skinEntries.clear();
-    for (int slot = 0; slot < slotCount(); ++slot) emit bindingChanged(slot);
-    for (int s = 0; s < static_cast<int>(g.settings.size()); ++s) emit settingChanged(s);
+    m_values.dependentEntries.clear();
+    for (int slot = 0; slot < slotCount(); ++slot)
+        emit bindingChanged(slot);
+    for (int s = 0; s < static_cast<int>(g.settings.size()); ++s)
+        emit settingChanged(s);
 }
 
 void GameSettings::setBinding(int slot, int key) {
-    if (slot < 0 || slot >= slotCount() || key < kNoKey || key >= kKeyCount) return;
+    if (slot < 0 || slot >= slotCount() || key < kNoSelection || key >= kKeyCount) return;
     if (m_values.bindings[slot] == key) return;
     m_values.bindings[slot] = key;
     emit bindingChanged(slot);
@@ -477,8 +618,16 @@ void GameSettings::setText(int s, const QString& text) {
     emit settingChanged(s);
 }
 
+int GameSettings::follower(int s) const {
+    const auto& settings = def().settings;
+    for (int f = 0; f < static_cast<int>(settings.size()); ++f) {
+        if (settings[f].follows == s) return f;
+    }
+    return -1;
+}
+
 QStringList GameSettings::listEntries(int s) const {
-    if (m_game == 1 && s == q2::Skin) return m_values.skinEntries;
+    if (setting(s).entriesFor) return m_values.dependentEntries;
     QStringList list;
     for (const char* e : setting(s).entries) list << QString::fromLatin1(e);
     return list;
@@ -487,22 +636,22 @@ QStringList GameSettings::listEntries(int s) const {
 QString GameSettings::listText(int s) const {
     const int pos = listPosition(s);
     if (pos < 0) return {};
-    if (m_game == 1 && s == q2::Skin) return m_values.skinEntries.value(pos);
+    if (setting(s).entriesFor) return m_values.dependentEntries.value(pos);
     const auto entries = setting(s).entries;
     return pos < static_cast<int>(entries.size()) ? QString::fromLatin1(entries[pos]) : QString();
 }
 
 bool GameSettings::setListPosition(int s, int position) {
-    const bool skin = m_game == 1 && s == q2::Skin;
-    const int count = skin ? static_cast<int>(m_values.skinEntries.size()) : static_cast<int>(setting(s).entries.size());
+    const int count = setting(s).entriesFor ? static_cast<int>(m_values.dependentEntries.size())
+                                            : static_cast<int>(setting(s).entries.size());
     if (position < -1 || position >= count) return false;
-    if (m_game == 1 && s == q2::Model) {
-        // Like the user's choice: the skin list follows the model and starts on its first skin.
+    if (const int f = follower(s); f >= 0) {
+        // Like the user's choice: the following list is refilled and starts on its first entry.
         m_values.settings[s].number = position;
-        m_values.skinEntries = Quake2Skins(position);
-        m_values.settings[q2::Skin].number = m_values.skinEntries.isEmpty() ? -1 : 0;
+        m_values.dependentEntries = setting(f).entriesFor(position);
+        m_values.settings[f].number = m_values.dependentEntries.isEmpty() ? -1 : 0;
         emit settingChanged(s);
-        emit settingChanged(q2::Skin);
+        emit settingChanged(f);
         return true;
     }
     setNumber(s, position);
@@ -528,11 +677,12 @@ void GameSettings::setSliderLabel(int s, const QString& text) { setText(s, text)
 // ---- the pages --------------------------------------------------------------------------------
 
 GamePages::GamePages() {
-    for (GameId g = 0; g < kGameCount; ++g) m_pages[g] = std::make_unique<GameSettings>(g);
+    for (const Game g : kAllGames)
+        m_pages[g] = std::make_unique<GameSettings>(g);
 }
 
 void ApplyInitialSelections(GamePages& pages) {
-    for (GameId g = 0; g < kGameCount; ++g) {
+    for (const Game g : kAllGames) {
         GameSettings& page = pages.page(g);
         const GameDef& def = page.def();
         for (int s = 0; s < static_cast<int>(def.settings.size()); ++s) {
@@ -540,16 +690,17 @@ void ApplyInitialSelections(GamePages& pages) {
                 page.setListPosition(s, def.settings[s].initialSelection);
         }
         for (int slot = 0; slot < page.slotCount(); ++slot) {
-            if (def.slotDefs[slot].initialKey >= 0) page.setBinding(slot, def.slotDefs[slot].initialKey);
+            if (def.slotDefs[slot].initialKey != kNoSelection)
+                page.setBinding(slot, def.slotDefs[slot].initialKey);
         }
     }
 }
 
-void ResetGameSettings(GamePages& pages, GameId game) {
-    if (!IsGame(game)) return;
+void ResetGameSettings(GamePages& pages, Game game) {
     GameSettings& page = pages.page(game);
     const GameDef& def = page.def();
-    for (int slot = 0; slot < page.slotCount(); ++slot) page.setBinding(slot, kNoKey);
+    for (int slot = 0; slot < page.slotCount(); ++slot)
+        page.setBinding(slot, kNoSelection);
     for (int s = 0; s < static_cast<int>(def.settings.size()); ++s) {
         const SettingDef& sd = def.settings[s];
         switch (sd.kind) {
@@ -564,16 +715,16 @@ void ResetGameSettings(GamePages& pages, GameId game) {
     }
 }
 
-int CheckDuplicateKey(GamePages& pages, GameId game, int slot, int key, int count) {
-    if (!pages.startupComplete || !IsGame(game)) return 0;
-    if (key == kKeyNone || key == kNoKey) return 0;
+int CheckDuplicateKey(GamePages& pages, Game game, int slot, int key, int count) {
+    if (!pages.duplicateRuleActive) return 0;
+    if (key == kKeyNoneEntry || key == kNoSelection) return 0;
     GameSettings& page = pages.page(game);
     count = std::min(count, page.slotCount());
     int messages = 0;
     for (int j = 0; j < count; ++j) {
         if (j == slot) continue;
         if (page.binding(j) == key) {
-            page.setBinding(slot, kKeyNone);
+            page.setBinding(slot, kKeyNoneEntry);
             ++messages;
         }
     }

@@ -38,12 +38,15 @@ struct Place {
     int height = 0;
 };
 
+// A binding slot: what it is called, what it binds and where it stands.
 struct SlotDef {
+    int id; // the slot's name in its game's Slot enum; equal to its row in the table
     const char* label;
+    const char* command; // the console command its bind line binds
     int pane;
     Place labelPlace;
     Place comboPlace;
-    int initialKey; // what ApplyInitialSelections gives the slot; -1 leaves it alone
+    int initialKey; // what ApplyInitialSelections gives the slot; kNoSelection leaves it alone
 };
 
 struct SliderDef {
@@ -71,6 +74,10 @@ struct SettingDef {
     int initialSelection = -1;                 // what ApplyInitialSelections selects; -1 leaves the list alone
     bool keptByReset = false;                  // a list that ResetGameSettings leaves as it is
     SliderDef slider = {};
+    // A list whose entries follow another list's choice (Quake II's skins follow the model): the
+    // list it follows and its entries for each position of that list.
+    int follows = -1;
+    QStringList (*entriesFor)(int position) = nullptr;
 };
 
 // Drawn on a pane but holding no setting: labels, the Quake II rule, the Quake colour swatches.
@@ -84,8 +91,9 @@ struct DecorationDef {
 };
 
 struct GameDef {
-    GameId id;
+    Game id;
     const char* name;         // "Quake II": the entry in every four-game list
+    const char* word;         // "quake2": its name on the command line
     const char* tabCaption;   // " Quake II"
     const char* fileCode;     // "q_2"
     const char* prefix;       // "Q2", as in Combo_Q2Control
@@ -95,12 +103,13 @@ struct GameDef {
     std::span<const DecorationDef> decorations;
     std::array<const char*, 5> paneCaptions;      // frame captions; [4] is Half-Life's second controls page
     std::array<const char*, 4> paneButtonCaptions;
+    KeypadTokens keypad;
 };
 
-const GameDef& Game(GameId game);
-bool IsGame(GameId game);
+const GameDef& GameDefOf(Game game);
 
-// Setting indexes into GameDef::settings, one enum per game, in table order.
+// Setting indexes into GameDef::settings and slot indexes into GameDef::slotDefs, per game, in
+// table order.
 namespace q1 {
 enum Setting : int {
     HostName, PlayerName, ShirtColor, PantsColor,
@@ -108,7 +117,32 @@ enum Setting : int {
     ScreenSize, Brightness, MouseSpeed, CdMusicVolume, Volume,
     Alias, SettingCount
 };
-inline constexpr int SlotCount = 21;
+struct Slot {
+    enum Id : int {
+        Attack,
+        ChangeWeapon,
+        Jump,
+        Forward,
+        Back,
+        TurnLeft,
+        TurnRight,
+        Run,
+        StepLeft,
+        StepRight,
+        Sidestep,
+        LookUp,
+        LookDown,
+        CenterView,
+        MouseLook,
+        KeyboardLook,
+        SwimUp,
+        SwimDown,
+        ShowScores,
+        SendMessage,
+        TeamMessage,
+        Count
+    };
+};
 } // namespace q1
 
 namespace q2 {
@@ -119,7 +153,37 @@ enum Setting : int {
     EffectsVolume, MouseSpeed,
     Alias, SettingCount
 };
-inline constexpr int SlotCount = 26;
+struct Slot {
+    enum Id : int {
+        Attack,
+        NextWeapon,
+        Forward,
+        Back,
+        TurnLeft,
+        TurnRight,
+        Run,
+        StepLeft,
+        StepRight,
+        Sidestep,
+        LookUp,
+        LookDown,
+        CenterView,
+        MouseLook,
+        KeyboardLook,
+        UpJump,
+        DownCrouch,
+        Inventory,
+        UseItem,
+        DropItem,
+        PreviousItem,
+        NextItem,
+        HelpComputer,
+        ShowScores,
+        SendMessage,
+        TeamMessage,
+        Count
+    };
+};
 } // namespace q2
 
 namespace hl {
@@ -129,7 +193,50 @@ enum Setting : int {
     MouseSensitivity,
     Alias, SettingCount
 };
-inline constexpr int SlotCount = 39;
+struct Slot {
+    enum Id : int {
+        Forward,
+        Back,
+        TurnLeft,
+        TurnRight,
+        MoveLeft,
+        MoveRight,
+        Jump,
+        Duck,
+        SwimUp,
+        SwimDown,
+        LookUp,
+        LookDown,
+        LookAhead,
+        StrafeModifier,
+        MouseLook,
+        KeyboardLook,
+        PrimaryAttack,
+        SecondaryAttack,
+        Reload,
+        UseItem,
+        Walk,
+        Flashlight,
+        SprayLogo,
+        WeaponCategory1,
+        WeaponCategory2,
+        WeaponCategory3,
+        WeaponCategory4,
+        WeaponCategory5,
+        PreviousWeapon,
+        NextWeapon,
+        LastWeapon,
+        ShowScores,
+        Chat,
+        TeamMessage,
+        Screenshot,
+        QuickSave,
+        QuickLoad,
+        Pause,
+        Quit,
+        Count
+    };
+};
 } // namespace hl
 
 namespace q3 {
@@ -139,7 +246,45 @@ enum Setting : int {
     Handicap, MouseSpeed, JoystickThreshold, Crosshair,
     Alias, SettingCount
 };
-inline constexpr int SlotCount = 34;
+struct Slot {
+    enum Id : int {
+        Attack,
+        LookUp,
+        LookDown,
+        CenterView,
+        Zoom,
+        RunWalk,
+        Forward,
+        Back,
+        StepLeft,
+        StepRight,
+        UpJump,
+        DownCrouch,
+        TurnLeft,
+        TurnRight,
+        Sidestep,
+        NextWeapon,
+        PreviousWeapon,
+        ShowScores,
+        UseItem,
+        Gesture,
+        Chat,
+        ChatTeam,
+        ChatTarget,
+        ChatAttacker,
+        Gauntlet,
+        Machinegun,
+        Shotgun,
+        GrenadeLauncher,
+        RocketLauncher,
+        Lightning,
+        Railgun,
+        PlasmaGun,
+        Bfg,
+        GrapplingHook,
+        Count
+    };
+};
 } // namespace q3
 
 // Appearance lists.
@@ -148,7 +293,6 @@ struct QuakeColour {
     int red, green, blue;
 };
 std::span<const QuakeColour> QuakeColourTable();
-QStringList Quake2Skins(int model); // empty for a model outside 0-2
 
 // The value label's text for a slider position, by the slider's rule; nullopt where the rule has
 // no text for the position (the label then keeps what it shows).
@@ -166,25 +310,25 @@ struct SettingValue {
 struct PageValues {
     std::vector<int> bindings;
     std::vector<SettingValue> settings;
-    QStringList skinEntries; // Quake II only
+    QStringList dependentEntries; // the entries of the list that follows another (Quake II's skins)
     bool operator==(const PageValues&) const = default;
 };
 
-// One game's page. Setting a list position has the side effects of the user's choice (a Quake II
-// model refills the skin list and selects its first skin); setting a binding has none.
+// One game's page. Setting a list position has the side effects of the user's choice (a list that
+// another follows refills it and selects its first entry); setting a binding has none.
 class GameSettings : public QObject {
     Q_OBJECT
 public:
-    explicit GameSettings(GameId game, QObject* parent = nullptr);
+    explicit GameSettings(Game game, QObject* parent = nullptr);
 
-    GameId game() const { return m_game; }
-    const GameDef& def() const { return Game(m_game); }
+    Game game() const { return m_game; }
+    const GameDef& def() const { return GameDefOf(m_game); }
     const SettingDef& setting(int s) const { return def().settings[s]; }
     const PageValues& values() const { return m_values; }
 
     int slotCount() const { return static_cast<int>(m_values.bindings.size()); }
     int binding(int slot) const { return m_values.bindings[slot]; }
-    void setBinding(int slot, int key); // -1 to 96; anything else is ignored
+    void setBinding(int slot, int key); // kNoSelection to 96; anything else is ignored
 
     QString text(int s) const { return m_values.settings[s].text; } // text and alias boxes
     void setText(int s, const QString& text);
@@ -212,37 +356,53 @@ signals:
 
 private:
     void setNumber(int s, int number);
-    GameId m_game;
+    int follower(int s) const; // the list that follows list s, or -1
+    Game m_game;
     PageValues m_values;
 };
 
-// The four pages and the flag that keeps the duplicate-key rule quiet during start-up and transfers.
+// The four pages, and the switch of the duplicate-key rule: off while start-up loads the pages
+// and while a transfer copies keys across.
 class GamePages {
 public:
     GamePages();
-    GameSettings& page(GameId game) { return *m_pages[game]; }
-    const GameSettings& page(GameId game) const { return *m_pages[game]; }
-    bool startupComplete = false;
+    GameSettings& page(Game game) { return *m_pages[game]; }
+    const GameSettings& page(Game game) const { return *m_pages[game]; }
+    bool duplicateRuleActive = false;
 
 private:
-    std::array<std::unique_ptr<GameSettings>, kGameCount> m_pages;
+    PerGame<std::unique_ptr<GameSettings>> m_pages;
+};
+
+// Keeps the duplicate-key rule quiet for its lifetime, then restores what it was.
+class QuietDuplicateRule {
+public:
+    explicit QuietDuplicateRule(GamePages& pages) : m_pages(pages), m_was(pages.duplicateRuleActive) {
+        pages.duplicateRuleActive = false;
+    }
+    ~QuietDuplicateRule() { m_pages.duplicateRuleActive = m_was; }
+    QuietDuplicateRule(const QuietDuplicateRule&) = delete;
+    QuietDuplicateRule& operator=(const QuietDuplicateRule&) = delete;
+
+private:
+    GamePages& m_pages;
+    bool m_was;
 };
 
 // The first entry of each appearance and crosshair list and the Quake III Arena weapon keys, on
 // all four pages.
 void ApplyInitialSelections(GamePages& pages);
 
-// One game's page back to its built-in values; a game outside 0-3 changes nothing. Callers follow
-// it with ApplyInitialSelections.
-void ResetGameSettings(GamePages& pages, GameId game);
+// One game's page back to its built-in values. Callers follow it with ApplyInitialSelections.
+void ResetGameSettings(GamePages& pages, Game game);
 
 // The rule run when the user leaves binding slot `slot` holding `key`: each other slot of the game
 // holding the same key sets `slot` to "(none)" and asks for one "You can't use the same key twice".
 // Returns how many times that message is to be shown.
-int CheckDuplicateKey(GamePages& pages, GameId game, int slot, int key, int count);
+int CheckDuplicateKey(GamePages& pages, Game game, int slot, int key, int count);
 inline constexpr const char* DuplicateKeyMessage = "You can't use the same key twice";
 
 // Copies the settings two games share from `source`'s page onto `target`'s.
-void ApplySettingsAcross(GamePages& pages, GameId target, GameId source);
+void ApplySettingsAcross(GamePages& pages, Game target, Game source);
 
 } // namespace vr

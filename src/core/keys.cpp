@@ -1,134 +1,18 @@
 #include "keys.h"
 
+#include "games.h"
+
 namespace vr {
 
-namespace {
-
-struct KeyRow {
-    const char* entry;
-    const char* token;    // every game, unless a column below says otherwise
-    const char* keypadQ1; // rows 81-96 only: Quake's own keypad tokens
-};
-
-// Letters are lower case: the engines take a one-letter key name literally and the keyboard sends
-// lower-case letters. The keypad: Quake knows no KP_ keys and sends the cursor-block keys
-// (its keypad 0 is Insert); the other three games have KP_ keys of their own.
-constexpr KeyRow kRows[kKeyCount] = {
-    {"(none)", " ", nullptr},
-    {"Mouse1", "MOUSE1", nullptr},
-    {"Mouse2", "MOUSE2", nullptr},
-    {"Mouse3", "MOUSE3", nullptr},
-    {"[mwheelUp]", "MWHEELUP", nullptr},
-    {"[mwheelDown]", "MWHEELDOWN", nullptr},
-    {"LeftArrow", "LEFTARROW", nullptr},
-    {"RightArrow", "RIGHTARROW", nullptr},
-    {"UpArrow", "UPARROW", nullptr},
-    {"DownArrow", "DOWNARROW", nullptr},
-    {"Enter", "ENTER", nullptr},
-    {"Space", "SPACE", nullptr},
-    {"TAB", "TAB", nullptr},
-    {"BackSpace", "BACKSPACE", nullptr},
-    {"Ctrl", "CTRL", nullptr},
-    {"Shift", "SHIFT", nullptr},
-    {"Alt", "ALT", nullptr},
-    {"PageUp", "PGUP", nullptr},
-    {"Page Down", "PGDN", nullptr},
-    {"Insert", "INS", nullptr},
-    {"Delete", "DEL", nullptr},
-    {"Pause", "PAUSE", nullptr},
-    {"A", "a", nullptr},
-    {"B", "b", nullptr},
-    {"C", "c", nullptr},
-    {"D", "d", nullptr},
-    {"E", "e", nullptr},
-    {"F", "f", nullptr},
-    {"G", "g", nullptr},
-    {"H", "h", nullptr},
-    {"I", "i", nullptr},
-    {"J", "j", nullptr},
-    {"K", "k", nullptr},
-    {"L", "l", nullptr},
-    {"M", "m", nullptr},
-    {"N", "n", nullptr},
-    {"O", "o", nullptr},
-    {"P", "p", nullptr},
-    {"Q", "q", nullptr},
-    {"R", "r", nullptr},
-    {"S", "s", nullptr},
-    {"T", "t", nullptr},
-    {"U", "u", nullptr},
-    {"V", "v", nullptr},
-    {"W", "w", nullptr},
-    {"X", "x", nullptr},
-    {"Y", "y", nullptr},
-    {"Z", "z", nullptr},
-    {"0", "0", nullptr},
-    {"1", "1", nullptr},
-    {"2", "2", nullptr},
-    {"3", "3", nullptr},
-    {"4", "4", nullptr},
-    {"5", "5", nullptr},
-    {"6", "6", nullptr},
-    {"7", "7", nullptr},
-    {"8", "8", nullptr},
-    {"9", "9", nullptr},
-    {",", ",", nullptr},
-    {".", ".", nullptr},
-    {"\\", "\\", nullptr},
-    {";", ";", nullptr},
-    {"'", "'", nullptr},
-    {"[", "[", nullptr},
-    {"]", "]", nullptr},
-    {"/", "/", nullptr},
-    {"-", "-", nullptr},
-    {"=", "=", nullptr},
-    {"~", "~", nullptr},
-    {"F1", "F1", nullptr},
-    {"F2", "F2", nullptr},
-    {"F3", "F3", nullptr},
-    {"F4", "F4", nullptr},
-    {"F5", "F5", nullptr},
-    {"F6", "F6", nullptr},
-    {"F7", "F7", nullptr},
-    {"F8", "F8", nullptr},
-    {"F9", "F9", nullptr},
-    {"F10", "F10", nullptr},
-    {"F11", "F11", nullptr},
-    {"F12", "F12", nullptr},
-    {"Num. 0", "KP_INS", "INS"},
-    {"Num. 1", "KP_END", "END"},
-    {"Num. 2", "KP_DOWNARROW", "DOWNARROW"},
-    {"Num. 3", "KP_PGDN", "PGDN"},
-    {"Num. 4", "KP_LEFTARROW", "LEFTARROW"},
-    {"Num. 5", "KP_5", "5"},
-    {"Num. 6", "KP_RIGHTARROW", "RIGHTARROW"},
-    {"Num. 7", "KP_HOME", "HOME"},
-    {"Num. 8", "KP_UPARROW", "UPARROW"},
-    {"Num. 9", "KP_PGUP", "PGUP"},
-    {"Num. /", "KP_SLASH", "/"},
-    {"Num. *", "*", "*"},
-    {"Num. -", "KP_MINUS", "-"},
-    {"Num. +", "KP_PLUS", "+"},
-    {"Num. ,", "KP_DEL", "DEL"},
-    {"Num. Enter", "KP_ENTER", "ENTER"},
-};
-
-constexpr std::array<const char*, kKeyCount> MakeEntries() {
-    std::array<const char*, kKeyCount> entries{};
-    for (int i = 0; i < kKeyCount; ++i) entries[i] = kRows[i].entry;
-    return entries;
+const std::array<const char*, kKeyCount>& KeyList() {
+    return kKeyEntries;
 }
 
-constexpr std::array<const char*, kKeyCount> kEntries = MakeEntries();
-
-} // namespace
-
-const std::array<const char*, kKeyCount>& KeyList() { return kEntries; }
-
-QString EngineKeyName(GameId game, int key) {
-    if (game < 0 || game >= kGameCount || key < 0 || key >= kKeyCount) return {};
-    const KeyRow& row = kRows[key];
-    if (game == 0 && row.keypadQ1) return QString::fromLatin1(row.keypadQ1);
+QString EngineKeyName(Game game, int key) {
+    if (key < 0 || key >= kKeyCount) return {};
+    const KeyRow& row = kKeyRows[static_cast<size_t>(key)];
+    if (row.cursorBlock && GameDefOf(game).keypad == KeypadTokens::CursorBlock)
+        return QString::fromLatin1(row.cursorBlock);
     return QString::fromLatin1(row.token);
 }
 

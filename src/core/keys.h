@@ -1,25 +1,155 @@
 #pragma once
 
+#include "game.h"
+
 #include <QString>
 
 #include <array>
+#include <string_view>
 
 namespace vr {
 
-// 0 Quake, 1 Quake II, 2 Half-Life, 3 Quake III Arena: also the tab index and every game list's position.
-using GameId = int;
-inline constexpr int kGameCount = 4;
-
-// A position in KeyList: 0 is "(none)", 1-96 a key, -1 no selection at all.
-inline constexpr int kNoKey = -1;
-inline constexpr int kKeyNone = 0;
+// A position in KeyList: 0 is the entry "(none)", 1-96 a key, -1 no selection at all.
+inline constexpr int kNoSelection = -1;
+inline constexpr int kKeyNoneEntry = 0;
 inline constexpr int kKeyCount = 97;
+
+// Which tokens a game's console has for the keypad.
+enum class KeypadTokens {
+    KpNames,     // KP_INS, KP_END ... of its own
+    CursorBlock, // none: the keypad sends the cursor-block keys (keypad 0 is Insert)
+};
+
+// A key: the entry every binding slot offers for it, and its console token.
+struct KeyRow {
+    const char* entry;
+    const char* token;       // every game, unless a column below says otherwise
+    const char* cursorBlock; // rows 81-96 only: the token where the game has no keypad tokens
+};
+
+// Letters are lower case: the engines take a one-letter key name literally and the keyboard sends
+// lower-case letters.
+inline constexpr KeyRow kKeyRows[kKeyCount] = {
+    {"(none)", " ", nullptr},
+    {"Mouse1", "MOUSE1", nullptr},
+    {"Mouse2", "MOUSE2", nullptr},
+    {"Mouse3", "MOUSE3", nullptr},
+    {"[mwheelUp]", "MWHEELUP", nullptr},
+    {"[mwheelDown]", "MWHEELDOWN", nullptr},
+    {"LeftArrow", "LEFTARROW", nullptr},
+    {"RightArrow", "RIGHTARROW", nullptr},
+    {"UpArrow", "UPARROW", nullptr},
+    {"DownArrow", "DOWNARROW", nullptr},
+    {"Enter", "ENTER", nullptr},
+    {"Space", "SPACE", nullptr},
+    {"TAB", "TAB", nullptr},
+    {"BackSpace", "BACKSPACE", nullptr},
+    {"Ctrl", "CTRL", nullptr},
+    {"Shift", "SHIFT", nullptr},
+    {"Alt", "ALT", nullptr},
+    {"PageUp", "PGUP", nullptr},
+    {"Page Down", "PGDN", nullptr},
+    {"Insert", "INS", nullptr},
+    {"Delete", "DEL", nullptr},
+    {"Pause", "PAUSE", nullptr},
+    {"A", "a", nullptr},
+    {"B", "b", nullptr},
+    {"C", "c", nullptr},
+    {"D", "d", nullptr},
+    {"E", "e", nullptr},
+    {"F", "f", nullptr},
+    {"G", "g", nullptr},
+    {"H", "h", nullptr},
+    {"I", "i", nullptr},
+    {"J", "j", nullptr},
+    {"K", "k", nullptr},
+    {"L", "l", nullptr},
+    {"M", "m", nullptr},
+    {"N", "n", nullptr},
+    {"O", "o", nullptr},
+    {"P", "p", nullptr},
+    {"Q", "q", nullptr},
+    {"R", "r", nullptr},
+    {"S", "s", nullptr},
+    {"T", "t", nullptr},
+    {"U", "u", nullptr},
+    {"V", "v", nullptr},
+    {"W", "w", nullptr},
+    {"X", "x", nullptr},
+    {"Y", "y", nullptr},
+    {"Z", "z", nullptr},
+    {"0", "0", nullptr},
+    {"1", "1", nullptr},
+    {"2", "2", nullptr},
+    {"3", "3", nullptr},
+    {"4", "4", nullptr},
+    {"5", "5", nullptr},
+    {"6", "6", nullptr},
+    {"7", "7", nullptr},
+    {"8", "8", nullptr},
+    {"9", "9", nullptr},
+    {",", ",", nullptr},
+    {".", ".", nullptr},
+    {"\\", "\\", nullptr},
+    {";", ";", nullptr},
+    {"'", "'", nullptr},
+    {"[", "[", nullptr},
+    {"]", "]", nullptr},
+    {"/", "/", nullptr},
+    {"-", "-", nullptr},
+    {"=", "=", nullptr},
+    {"~", "~", nullptr},
+    {"F1", "F1", nullptr},
+    {"F2", "F2", nullptr},
+    {"F3", "F3", nullptr},
+    {"F4", "F4", nullptr},
+    {"F5", "F5", nullptr},
+    {"F6", "F6", nullptr},
+    {"F7", "F7", nullptr},
+    {"F8", "F8", nullptr},
+    {"F9", "F9", nullptr},
+    {"F10", "F10", nullptr},
+    {"F11", "F11", nullptr},
+    {"F12", "F12", nullptr},
+    {"Num. 0", "KP_INS", "INS"},
+    {"Num. 1", "KP_END", "END"},
+    {"Num. 2", "KP_DOWNARROW", "DOWNARROW"},
+    {"Num. 3", "KP_PGDN", "PGDN"},
+    {"Num. 4", "KP_LEFTARROW", "LEFTARROW"},
+    {"Num. 5", "KP_5", "5"},
+    {"Num. 6", "KP_RIGHTARROW", "RIGHTARROW"},
+    {"Num. 7", "KP_HOME", "HOME"},
+    {"Num. 8", "KP_UPARROW", "UPARROW"},
+    {"Num. 9", "KP_PGUP", "PGUP"},
+    {"Num. /", "KP_SLASH", "/"},
+    {"Num. *", "*", "*"},
+    {"Num. -", "KP_MINUS", "-"},
+    {"Num. +", "KP_PLUS", "+"},
+    {"Num. ,", "KP_DEL", "DEL"},
+    {"Num. Enter", "KP_ENTER", "ENTER"},
+};
+
+constexpr std::array<const char*, kKeyCount> MakeKeyEntries() {
+    std::array<const char*, kKeyCount> entries{};
+    for (size_t i = 0; i < entries.size(); ++i)
+        entries[i] = kKeyRows[i].entry;
+    return entries;
+}
+inline constexpr std::array<const char*, kKeyCount> kKeyEntries = MakeKeyEntries();
 
 // The entry texts every binding slot offers, in order.
 const std::array<const char*, kKeyCount>& KeyList();
 
-// The console's name of a key for one game; empty for a game outside 0-3 or a key outside 0-96.
-// "(none)" gives one blank (the writer turns such a line into a comment).
-QString EngineKeyName(GameId game, int key);
+// The position of the entry `entry` in KeyList, for naming keys in tables; kNoSelection if none.
+constexpr int KeyIndex(std::string_view entry) {
+    for (size_t i = 0; i < kKeyEntries.size(); ++i) {
+        if (std::string_view(kKeyEntries[i]) == entry) return static_cast<int>(i);
+    }
+    return kNoSelection;
+}
+
+// The console's name of a key for one game; empty for a key outside 0-96. "(none)" gives one blank
+// (the writer turns such a line into a comment).
+QString EngineKeyName(Game game, int key);
 
 } // namespace vr

@@ -60,10 +60,10 @@ QString WithCrLf(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == QLatin1Char('\r')) {
-            out.append(QLatin1String("\r\n"));
+            out.append(kCrLf);
             if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
         } else if (c == QLatin1Char('\n')) {
-            out.append(QLatin1String("\r\n"));
+            out.append(kCrLf);
         } else {
             out.append(c);
         }

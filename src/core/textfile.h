@@ -18,6 +18,8 @@ struct FileResult {
 QByteArray EncodeWindows1252(const QString& text);
 QString DecodeWindows1252(const QByteArray& bytes);
 
+inline constexpr QLatin1String kCrLf("\r\n");
+
 // Line breaks (CR LF, LF or a lone CR) as CR LF.
 QString WithCrLf(const QString& text);
 

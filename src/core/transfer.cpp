@@ -7,49 +7,70 @@ namespace vr {
 namespace {
 
 constexpr int kNone = -1;
-constexpr GameId kHalfLife = 2;
-constexpr GameId kQuake3 = 3;
 
-// The binding slot of each game (Quake, Quake II, Half-Life, Quake III Arena) for an action that
-// more than one game has.
+// The binding slot of each game for an action that more than one game has.
 struct BindingRow {
-    std::array<int, kGameCount> slot;
-    bool (*exchanged)(GameId target, GameId source) = nullptr; // nullptr: between every pair
+    PerGame<int> slot;
+    bool (*exchanged)(Game target, Game source) = nullptr; // nullptr: between every pair
 };
 
 // Half-Life's Walk is only the counterpart of Quake III Arena's Run / Walk.
-constexpr bool WalkExchanged(GameId target, GameId source) {
-    const bool hlInvolved = target == kHalfLife || source == kHalfLife;
-    return !hlInvolved || target == kQuake3 || source == kQuake3;
+constexpr bool WalkExchanged(Game target, Game source) {
+    const bool hlInvolved = target == Game::HalfLife || source == Game::HalfLife;
+    return !hlInvolved || target == Game::Quake3 || source == Game::Quake3;
 }
 // Half-Life's Use item goes to Quake III Arena but never comes back from it.
-constexpr bool UseItemExchanged(GameId target, GameId source) {
-    return !(target == kHalfLife && source == kQuake3);
+constexpr bool UseItemExchanged(Game target, Game source) {
+    return !(target == Game::HalfLife && source == Game::Quake3);
 }
 
+using S1 = q1::Slot;
+using S2 = q2::Slot;
+using Sh = hl::Slot;
+using S3 = q3::Slot;
+
+// Columns: Quake, Quake II, Half-Life, Quake III Arena.
 constexpr BindingRow kBindingRows[] = {
-    {{0, 0, 16, 0}},       {{1, 1, 29, 15}},      {{2, 15, 6, 10}},     {{3, 2, 0, 6}},
-    {{4, 3, 1, 7}},        {{5, 4, 2, 12}},       {{6, 5, 3, 13}},      {{7, 6, 20, 5}, WalkExchanged},
-    {{8, 7, 4, 8}},        {{9, 8, 5, 9}},        {{10, 9, 13, 14}},    {{11, 10, 10, 1}},
-    {{12, 11, 11, 2}},     {{13, 12, 12, 3}},     {{14, 13, 14, kNone}}, {{15, 14, 15, kNone}},
-    {{16, kNone, 8, kNone}}, {{17, kNone, 9, kNone}}, {{18, 23, 31, 17}}, {{19, 24, 32, 20}},
-    {{20, 25, 33, 21}},    {{kNone, 16, 7, 11}},  {{kNone, 18, 19, 18}, UseItemExchanged},
-    {{kNone, kNone, 28, 16}},
+    {{{S1::Attack, S2::Attack, Sh::PrimaryAttack, S3::Attack}}},
+    {{{S1::ChangeWeapon, S2::NextWeapon, Sh::NextWeapon, S3::NextWeapon}}},
+    {{{S1::Jump, S2::UpJump, Sh::Jump, S3::UpJump}}},
+    {{{S1::Forward, S2::Forward, Sh::Forward, S3::Forward}}},
+    {{{S1::Back, S2::Back, Sh::Back, S3::Back}}},
+    {{{S1::TurnLeft, S2::TurnLeft, Sh::TurnLeft, S3::TurnLeft}}},
+    {{{S1::TurnRight, S2::TurnRight, Sh::TurnRight, S3::TurnRight}}},
+    {{{S1::Run, S2::Run, Sh::Walk, S3::RunWalk}}, WalkExchanged},
+    {{{S1::StepLeft, S2::StepLeft, Sh::MoveLeft, S3::StepLeft}}},
+    {{{S1::StepRight, S2::StepRight, Sh::MoveRight, S3::StepRight}}},
+    {{{S1::Sidestep, S2::Sidestep, Sh::StrafeModifier, S3::Sidestep}}},
+    {{{S1::LookUp, S2::LookUp, Sh::LookUp, S3::LookUp}}},
+    {{{S1::LookDown, S2::LookDown, Sh::LookDown, S3::LookDown}}},
+    {{{S1::CenterView, S2::CenterView, Sh::LookAhead, S3::CenterView}}},
+    {{{S1::MouseLook, S2::MouseLook, Sh::MouseLook, kNone}}},
+    {{{S1::KeyboardLook, S2::KeyboardLook, Sh::KeyboardLook, kNone}}},
+    {{{S1::SwimUp, kNone, Sh::SwimUp, kNone}}},
+    {{{S1::SwimDown, kNone, Sh::SwimDown, kNone}}},
+    {{{S1::ShowScores, S2::ShowScores, Sh::ShowScores, S3::ShowScores}}},
+    {{{S1::SendMessage, S2::SendMessage, Sh::Chat, S3::Chat}}},
+    {{{S1::TeamMessage, S2::TeamMessage, Sh::TeamMessage, S3::ChatTeam}}},
+    {{{kNone, S2::DownCrouch, Sh::Duck, S3::DownCrouch}}},
+    {{{kNone, S2::UseItem, Sh::UseItem, S3::UseItem}}, UseItemExchanged},
+    {{{kNone, kNone, Sh::PreviousWeapon, S3::PreviousWeapon}}},
 };
 
-constexpr std::array<int, kGameCount> kSettingRows[] = {
-    {q1::HostName, q2::HostName, kNone, q3::HostName},
-    {q1::PlayerName, q2::PlayerName, hl::PlayerName, q3::PlayerName},
-    {q1::Volume, q2::EffectsVolume, kNone, kNone},
-    {q1::MouseSpeed, q2::MouseSpeed, hl::MouseSensitivity, q3::MouseSpeed},
-    {q1::AllwaysRun, q2::AllwaysRun, kNone, q3::AllwaysRun},
-    {q1::InvertMouse, q2::InvertMouse, hl::ReverseMouse, q3::InvertMouse},
-    {q1::Lookspring, q2::Lookspring, hl::LookSpring, kNone},
-    {q1::Lookstrafe, q2::Lookstrafe, hl::Lookstrafe, kNone},
-    {q1::MouseLook, q2::FreeLook, hl::MouseLook, kNone},
-    {kNone, q2::UseJoystick, hl::Joystick, q3::Joystick},
-    {kNone, kNone, hl::MouseFilter, q3::SmoothMouse},
-    {q1::Alias, q2::Alias, hl::Alias, q3::Alias},
+// Columns as above.
+constexpr PerGame<int> kSettingRows[] = {
+    {{q1::HostName, q2::HostName, kNone, q3::HostName}},
+    {{q1::PlayerName, q2::PlayerName, hl::PlayerName, q3::PlayerName}},
+    {{q1::Volume, q2::EffectsVolume, kNone, kNone}},
+    {{q1::MouseSpeed, q2::MouseSpeed, hl::MouseSensitivity, q3::MouseSpeed}},
+    {{q1::AllwaysRun, q2::AllwaysRun, kNone, q3::AllwaysRun}},
+    {{q1::InvertMouse, q2::InvertMouse, hl::ReverseMouse, q3::InvertMouse}},
+    {{q1::Lookspring, q2::Lookspring, hl::LookSpring, kNone}},
+    {{q1::Lookstrafe, q2::Lookstrafe, hl::Lookstrafe, kNone}},
+    {{q1::MouseLook, q2::FreeLook, hl::MouseLook, kNone}},
+    {{kNone, q2::UseJoystick, hl::Joystick, q3::Joystick}},
+    {{kNone, kNone, hl::MouseFilter, q3::SmoothMouse}},
+    {{q1::Alias, q2::Alias, hl::Alias, q3::Alias}},
 };
 
 void CopySetting(GameSettings& to, int t, const GameSettings& from, int f) {
@@ -72,9 +93,9 @@ void CopySetting(GameSettings& to, int t, const GameSettings& from, int f) {
 
 } // namespace
 
-void ApplySettingsAcross(GamePages& pages, GameId target, GameId source) {
-    if (!IsGame(target) || !IsGame(source) || target == source) return;
-    pages.startupComplete = false;
+void ApplySettingsAcross(GamePages& pages, Game target, Game source) {
+    if (target == source) return;
+    const QuietDuplicateRule quiet(pages);
     GameSettings& to = pages.page(target);
     const GameSettings& from = pages.page(source);
     for (const BindingRow& row : kBindingRows) {
@@ -84,10 +105,9 @@ void ApplySettingsAcross(GamePages& pages, GameId target, GameId source) {
         if (row.exchanged && !row.exchanged(target, source)) continue;
         to.setBinding(t, from.binding(f));
     }
-    for (const auto& row : kSettingRows) {
+    for (const PerGame<int>& row : kSettingRows) {
         if (row[target] != kNone && row[source] != kNone) CopySetting(to, row[target], from, row[source]);
     }
-    pages.startupComplete = true;
 }
 
 } // namespace vr

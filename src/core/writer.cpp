@@ -27,12 +27,13 @@ struct Piece {
     const char* on = "";
 };
 
-enum class LineKind { Bind, Value, Bare };
+enum class LineKind { Binds, Value, Bare };
 
 struct ConfigLine {
     LineKind kind;
-    const char* text; // a bind line's command, a value line's prefix
-    int slot = -1;
+    const char* text; // a value line's prefix
+    int slot = -1;    // bind lines: the first and last slot, each binding its slot's command
+    int lastSlot = -1;
     Piece value = {};
     const char* joint = nullptr; // a second value follows, joined by this text
     Piece second = {};
@@ -49,25 +50,22 @@ constexpr Piece EntryOf(int s) { return {From::ListText, s}; }
 constexpr Piece SliderOf(int s) { return {From::Slider, s}; }
 constexpr Piece ModelOf(int s) { return {From::Quake3Model, s}; }
 
-constexpr ConfigLine Bind(int slot, const char* command) { return {LineKind::Bind, command, slot}; }
-constexpr ConfigLine Value(const char* prefix, Piece value) { return {LineKind::Value, prefix, -1, value}; }
+constexpr ConfigLine Binds(int first, int last) { return {LineKind::Binds, "", first, last}; }
+constexpr ConfigLine Value(const char* prefix, Piece value) { return {LineKind::Value, prefix, -1, -1, value}; }
 constexpr ConfigLine Pair(const char* prefix, Piece first, const char* joint, Piece second) {
-    return {LineKind::Value, prefix, -1, first, joint, second};
+    return {LineKind::Value, prefix, -1, -1, first, joint, second};
 }
-constexpr ConfigLine Bare(Piece value) { return {LineKind::Bare, "", -1, value}; }
+constexpr ConfigLine Bare(Piece value) { return {LineKind::Bare, "", -1, -1, value}; }
 
 // The free-look switches: a bare blank leaves the console alone.
 constexpr Piece MouseLook(int s) { return Choice(s, " ", "+mlook"); }
 
 constexpr ConfigLine kQuake[] = {
-    Bind(0, "+attack"), Bind(1, "impulse 10"), Bind(2, "+jump"), Bind(3, "+forward"), Bind(4, "+back"),
-    Bind(5, "+left"), Bind(6, "+right"), Bind(7, "+speed"), Bind(8, "+moveleft"), Bind(9, "+moveright"),
-    Bind(10, "+strafe"), Bind(11, "+lookup"), Bind(12, "+lookdown"), Bind(13, "centerview"),
-    Bind(14, "+mlook"), Bind(15, "+klook"), Bind(16, "+moveup"), Bind(17, "+movedown"),
+    Binds(q1::Slot::Attack, q1::Slot::SwimDown),
     Value("hostname ", TextOf(q1::HostName)),
     Value("name ", TextOf(q1::PlayerName)),
     Pair("color ", PositionOf(q1::ShirtColor), "\" \"", PositionOf(q1::PantsColor)),
-    Bind(18, "+showscores"), Bind(19, "messagemode"), Bind(20, "messagemode2"),
+    Binds(q1::Slot::ShowScores, q1::Slot::TeamMessage),
     Value("viewsize ", SliderOf(q1::ScreenSize)),
     Value("gamma ", SliderOf(q1::Brightness)),
     Value("sensitivity ", SliderOf(q1::MouseSpeed)),
@@ -84,11 +82,7 @@ constexpr ConfigLine kQuake[] = {
 };
 
 constexpr ConfigLine kQuake2[] = {
-    Bind(0, "+attack"), Bind(1, "weapnext"), Bind(2, "+forward"), Bind(3, "+back"), Bind(4, "+left"),
-    Bind(5, "+right"), Bind(6, "+speed"), Bind(7, "+moveleft"), Bind(8, "+moveright"), Bind(9, "+strafe"),
-    Bind(10, "+lookup"), Bind(11, "+lookdown"), Bind(12, "centerview"), Bind(13, "+mlook"),
-    Bind(14, "+klook"), Bind(15, "+moveup"), Bind(16, "+movedown"), Bind(17, "inven"), Bind(18, "invuse"),
-    Bind(19, "invdrop"), Bind(20, "invprev"), Bind(21, "invnext"), Bind(22, "cmd help"),
+    Binds(q2::Slot::Attack, q2::Slot::HelpComputer),
     Value("hostname ", TextOf(q2::HostName)),
     Value("name ", TextOf(q2::PlayerName)),
     Value("set gender ", EntryOf(q2::Model)),
@@ -100,7 +94,7 @@ constexpr ConfigLine kQuake2[] = {
     Value("set adr4 ", TextOf(q2::Server4)), Value("set adr5 ", TextOf(q2::Server5)),
     Value("set adr6 ", TextOf(q2::Server6)), Value("set adr7 ", TextOf(q2::Server7)),
     Value("set adr8 ", TextOf(q2::Server8)),
-    Bind(23, "score"), Bind(24, "messagemode"), Bind(25, "messagemode2"),
+    Binds(q2::Slot::ShowScores, q2::Slot::TeamMessage),
     Value("s_volume ", SliderOf(q2::EffectsVolume)),
     Value("set sensitivity ", SliderOf(q2::MouseSpeed)),
     Value("set crosshair ", PositionOrZero(q2::Crosshair)),
@@ -114,15 +108,7 @@ constexpr ConfigLine kQuake2[] = {
 };
 
 constexpr ConfigLine kHalfLife[] = {
-    Bind(0, "+forward"), Bind(1, "+back"), Bind(2, "+left"), Bind(3, "+right"), Bind(4, "+moveleft"),
-    Bind(5, "+moveright"), Bind(6, "+jump"), Bind(7, "+duck"), Bind(8, "+moveup"), Bind(9, "+movedown"),
-    Bind(10, "+lookup"), Bind(11, "+lookdown"), Bind(12, "centerview"), Bind(13, "+strafe"),
-    Bind(14, "+mlook"), Bind(15, "+klook"), Bind(16, "+attack"), Bind(17, "+attack2"), Bind(18, "+reload"),
-    Bind(19, "+use"), Bind(20, "+speed"), Bind(21, "impulse 100"), Bind(22, "impulse 201"), Bind(23, "slot1"),
-    Bind(24, "slot2"), Bind(25, "slot3"), Bind(26, "slot4"), Bind(27, "slot5"), Bind(28, "invprev"),
-    Bind(29, "invnext"), Bind(30, "lastinv"), Bind(31, "+showscores"), Bind(32, "messagemode"),
-    Bind(33, "messagemode2"), Bind(34, "snapshot"), Bind(35, "save quick"), Bind(36, "load quick"),
-    Bind(37, "pause"), Bind(38, "quit"),
+    Binds(hl::Slot::Forward, hl::Slot::Quit),
     Value("name ", TextOf(hl::PlayerName)),
     Value("mp_decals ", TextOf(hl::DecalLimit)),
     Value("model ", EntryOf(hl::PlayerModel)),
@@ -139,20 +125,13 @@ constexpr ConfigLine kHalfLife[] = {
 };
 
 constexpr ConfigLine kQuake3[] = {
-    Bind(0, "+attack"), Bind(1, "+lookup"), Bind(2, "+lookdown"), Bind(3, "centerview"), Bind(4, "+zoom"),
-    Bind(5, "+speed"), Bind(6, "+forward"), Bind(7, "+back"), Bind(8, "+moveleft"), Bind(9, "+moveright"),
-    Bind(10, "+moveup"), Bind(11, "+movedown"), Bind(12, "+left"), Bind(13, "+right"), Bind(14, "+strafe"),
-    Bind(15, "weapnext"), Bind(16, "weapprev"), Bind(17, "+scores"), Bind(18, "+button2"),
-    Bind(19, "+button3"), Bind(20, "messagemode"), Bind(21, "messagemode2"), Bind(22, "messagemode3"),
-    Bind(23, "messagemode4"),
+    Binds(q3::Slot::Attack, q3::Slot::ChatAttacker),
     Value("seta name ", TextOf(q3::PlayerName)),
     Value("seta sv_hostname ", TextOf(q3::HostName)),
     Value("seta model ", ModelOf(q3::Model)),
     Value("seta headmodel ", ModelOf(q3::Model)),
     Value("seta handicap ", SliderOf(q3::Handicap)),
-    Bind(24, "weapon 1"), Bind(25, "weapon 2"), Bind(26, "weapon 3"), Bind(27, "weapon 4"),
-    Bind(28, "weapon 5"), Bind(29, "weapon 6"), Bind(30, "weapon 7"), Bind(31, "weapon 8"),
-    Bind(32, "weapon 9"), Bind(33, "weapon 10"),
+    Binds(q3::Slot::Gauntlet, q3::Slot::GrapplingHook),
     Value("seta cl_run ", CheckOf(q3::AllwaysRun)),
     Value("seta m_filter ", CheckOf(q3::SmoothMouse)),
     Value("seta m_pitch ", Choice(q3::InvertMouse, "0.022", "-0.022")),
@@ -173,14 +152,28 @@ struct Section {
 
 constexpr const char* kHalfLifeClosing[] = {" ", " "};
 
-const Section kSections[kGameCount] = {
+const PerGame<Section> kSections = {{{
     {kQuake, "//-----------------------", q1::Alias, {}},
     {kQuake2, "//-----------------------", q2::Alias, {}},
     {kHalfLife, "//-----------------------", hl::Alias, kHalfLifeClosing},
     {kQuake3, "//---------------------------", q3::Alias, {}},
-};
+}}};
 
-constexpr QLatin1String kCrLf("\r\n");
+// Each slot of the game has exactly one bind line.
+template <size_t N>
+constexpr bool BindsEverySlotOnce(const ConfigLine (&lines)[N], int slotCount) {
+    int next = 0;
+    for (const ConfigLine& line : lines) {
+        if (line.kind != LineKind::Binds) continue;
+        if (line.slot != next || line.lastSlot < line.slot) return false;
+        next = line.lastSlot + 1;
+    }
+    return next == slotCount;
+}
+static_assert(BindsEverySlotOnce(kQuake, q1::Slot::Count));
+static_assert(BindsEverySlotOnce(kQuake2, q2::Slot::Count));
+static_assert(BindsEverySlotOnce(kHalfLife, hl::Slot::Count));
+static_assert(BindsEverySlotOnce(kQuake3, q3::Slot::Count));
 // clang-format on
 
 QString PieceText(const GameSettings& page, const Piece& piece) {
@@ -221,19 +214,24 @@ void AppendQuotedValue(QString& out, const QString& value) {
     }
 }
 
+void AppendBind(QString& out, const GameSettings& page, int slot) {
+    const int key = page.binding(slot);
+    // An unbound slot would bind Space (" ") or nothing: the game is to skip the line.
+    if (key <= kKeyNoneEntry) out += QLatin1String("//");
+    out += QLatin1String("bind \"");
+    out += EngineKeyName(page.game(), key);
+    out += QLatin1String("\" \"");
+    out += QLatin1String(page.def().slotDefs[slot].command);
+    out += QLatin1Char('"');
+    out += kCrLf;
+}
+
 void AppendLine(QString& out, const GameSettings& page, const ConfigLine& line) {
     switch (line.kind) {
-    case LineKind::Bind: {
-        const int key = page.binding(line.slot);
-        // An unbound slot would bind Space (" ") or nothing: the game is to skip the line.
-        if (key <= kKeyNone) out += QLatin1String("//");
-        out += QLatin1String("bind \"");
-        out += EngineKeyName(page.game(), key);
-        out += QLatin1String("\" \"");
-        out += QLatin1String(line.text);
-        out += QLatin1Char('"');
-        break;
-    }
+    case LineKind::Binds:
+        for (int slot = line.slot; slot <= line.lastSlot; ++slot)
+            AppendBind(out, page, slot);
+        return;
     case LineKind::Value:
         out += QLatin1String(line.text);
         out += QLatin1Char('"');
@@ -255,7 +253,7 @@ void AppendLine(QString& out, const GameSettings& page, const ConfigLine& line) 
 
 QString Quake3ModelName(int position) {
     if (position < 0) return QStringLiteral("ERROR 1");
-    const auto entries = Game(3).settings[q3::Model].entries;
+    const auto entries = GameDefOf(Game::Quake3).settings[q3::Model].entries;
     if (position >= static_cast<int>(entries.size())) return QStringLiteral("ERROR 2");
     // The list shows "Model -Skin"; the game takes "Model/Skin", the model's folder name having no
     // blank ("Tank Jr" lives in "tankjr").

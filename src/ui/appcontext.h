@@ -21,7 +21,7 @@ struct AppContext {
     QString dataFolder; // ends in the platform's separator
     Prompter& prompter;
     QWidget* mainWindow = nullptr;
-    std::function<GameId()> currentGame;
+    std::function<Game()> currentGame;
     std::array<QPointer<QWidget>, DialogCount> dialogs{};
 };
 

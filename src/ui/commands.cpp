@@ -24,8 +24,7 @@ void Commands::saveAs() {
     const QString path = m_context.prompter.saveFile(parent).path;
     if (path.isEmpty()) return;
     if (FileExists(path) && !AskOverwrite(m_context, parent)) return;
-    const GameId game = m_context.currentGame ? m_context.currentGame() : 0;
-    if (!IsGame(game)) return;
+    const Game game = m_context.currentGame ? m_context.currentGame() : Game::Quake;
     if (const FileResult written = WriteGameConfig(path, m_context.pages.page(game)); !written)
         WarnAboutFile(m_context, parent, FileProblemText(path, QStringLiteral("saved"), written.reason));
 }

@@ -1,6 +1,7 @@
 #include "dialogs.h"
 
 #include "defaults.h"
+#include "look.h"
 #include "paths.h"
 #include "twips.h"
 #include "writer.h"
@@ -23,8 +24,6 @@ constexpr const char* kSelfApplyText = "Can't Apply settings to itself";
 
 // A long list of problems would make a box taller than the screen.
 constexpr int kMaxProblemLines = 15;
-
-QString Latin(const char* text) { return QString::fromLatin1(text); }
 
 } // namespace
 
@@ -66,9 +65,8 @@ void SmallDialog::present() {
     activateWindow();
 }
 
-GameId SmallDialog::currentGame() const {
-    const GameId game = m_context.currentGame ? m_context.currentGame() : 0;
-    return IsGame(game) ? game : -1;
+Game SmallDialog::currentGame() const {
+    return m_context.currentGame ? m_context.currentGame() : Game::Quake;
 }
 
 QLabel* SmallDialog::addLabel(const QString& name, const QString& text, Place place) {
@@ -82,7 +80,8 @@ QLabel* SmallDialog::addLabel(const QString& name, const QString& text, Place pl
 QComboBox* SmallDialog::addGameList(const QString& name, Place place) {
     auto* list = new QComboBox(this);
     list->setObjectName(name);
-    for (GameId g = 0; g < kGameCount; ++g) list->addItem(Latin(Game(g).name));
+    for (const Game g : kAllGames)
+        list->addItem(Latin(GameDefOf(g).name));
     list->setGeometry(TwipsRect(place));
     return list;
 }
@@ -132,14 +131,13 @@ ResetDialog::ResetDialog(AppContext& context)
     setCancelButton(addButton(QStringLiteral("Cmd_reset(1)"), QStringLiteral("Cancel"), {2280, 840, 1215, 375}));
     connect(reset, &QPushButton::clicked, this, &ResetDialog::reset);
 
-    m_games->setCurrentIndex(0);
-    if (currentGame() >= 0) m_games->setCurrentIndex(currentGame());
+    m_games->setCurrentIndex(GameIndex(currentGame()));
 }
 
 void ResetDialog::reset() {
-    const GameId game = m_games->currentIndex();
-    if (!IsGame(game)) return;
-    ResetGameSettings(m_context.pages, game);
+    const std::optional<Game> game = GameAtIndex(m_games->currentIndex());
+    if (!game) return;
+    ResetGameSettings(m_context.pages, *game);
     ApplyInitialSelections(m_context.pages);
 }
 
@@ -162,7 +160,7 @@ ApplyDialog::ApplyDialog(AppContext& context)
     connect(m_target, &QComboBox::currentIndexChanged, this, &ApplyDialog::updateApplyButton);
     connect(m_apply, &QPushButton::clicked, this, &ApplyDialog::apply);
 
-    m_source->setCurrentIndex(currentGame());
+    m_source->setCurrentIndex(GameIndex(currentGame()));
     m_apply->setEnabled(false);
     m_target->setCurrentIndex(-1);
     m_target->setFocus();
@@ -175,14 +173,14 @@ void ApplyDialog::updateApplyButton() {
 }
 
 void ApplyDialog::apply() {
-    const GameId target = m_target->currentIndex();
-    const GameId source = m_source->currentIndex();
-    if (!IsGame(target) || !IsGame(source)) return;
-    if (target == source) {
+    const std::optional<Game> target = GameAtIndex(m_target->currentIndex());
+    const std::optional<Game> source = GameAtIndex(m_source->currentIndex());
+    if (!target || !source) return;
+    if (*target == *source) {
         m_context.prompter.message(this, Latin(ProgramTitle), Latin(kSelfApplyText));
         return;
     }
-    ApplySettingsAcross(m_context.pages, target, source);
+    ApplySettingsAcross(m_context.pages, *target, *source);
 }
 
 // DefaultDialog
@@ -200,14 +198,14 @@ DefaultDialog::DefaultDialog(AppContext& context)
     setTabOrder(cancel, m_games);
     connect(save, &QPushButton::clicked, this, &DefaultDialog::save);
 
-    m_games->setCurrentIndex(0);
-    if (currentGame() >= 0) m_games->setCurrentIndex(currentGame());
+    m_games->setCurrentIndex(GameIndex(currentGame()));
     save->setFocus();
 }
 
 void DefaultDialog::save() {
-    const GameId game = m_games->currentIndex();
-    if (!IsGame(game)) return;
+    const std::optional<Game> chosen = GameAtIndex(m_games->currentIndex());
+    if (!chosen) return;
+    const Game game = *chosen;
     const QString& folder = m_context.dataFolder;
     const QString path = folder + DefaultFileName(game);
     if (FileExists(path) && !AskOverwrite(m_context, this)) return;
@@ -219,9 +217,10 @@ void DefaultDialog::save() {
     }
     if (const FileResult written = SaveNumericDefaults(page, folder); !written) {
         // The reason names the file that failed.
-        WarnAboutFile(m_context, this,
-                      QStringLiteral("The defaults of %1 could not be saved in \"%2\".\n%3")
-                          .arg(Latin(Game(game).name), QDir::toNativeSeparators(folder), written.reason));
+        WarnAboutFile(
+            m_context, this,
+            QStringLiteral("The defaults of %1 could not be saved in \"%2\".\n%3")
+                .arg(Latin(GameDefOf(game).name), QDir::toNativeSeparators(folder), written.reason));
     }
 }
 
@@ -237,11 +236,11 @@ DefaultFilesDialog::DefaultFilesDialog(AppContext& context, Action action)
     addLabel(QStringLiteral("Label1"),
              loading ? QStringLiteral("Load Default config-files for:") : QStringLiteral("Remove Default config-files for:"),
              {465, 120, 2295, 255});
-    constexpr std::array<Place, kGameCount> places = {
-        {{120, 600, 1335, 255}, {120, 960, 1335, 255}, {1560, 600, 1335, 255}, {1560, 960, 1575, 255}}};
-    for (GameId g = 0; g < kGameCount; ++g) {
-        auto* box = new QCheckBox(Latin(Game(g).name), this);
-        box->setObjectName(QStringLiteral("Check_Remove(%1)").arg(g));
+    constexpr PerGame<Place> places = {
+        {{{120, 600, 1335, 255}, {120, 960, 1335, 255}, {1560, 600, 1335, 255}, {1560, 960, 1575, 255}}}};
+    for (const Game g : kAllGames) {
+        auto* box = new QCheckBox(Latin(GameDefOf(g).name), this);
+        box->setObjectName(QStringLiteral("Check_Remove(%1)").arg(GameIndex(g)));
         box->setGeometry(TwipsRect(places[g]));
         box->setEnabled(false);
         m_games[g] = box;
@@ -251,15 +250,15 @@ DefaultFilesDialog::DefaultFilesDialog(AppContext& context, Action action)
                       {120, 1800, 1335, 375});
     auto* cancel = addButton(QStringLiteral("Cmd_Remove(1)"), QStringLiteral("Cancel"), {1680, 1800, 1335, 375});
     setCancelButton(cancel);
-    setTabOrder(m_games[0], m_games[1]);
-    setTabOrder(m_games[1], m_games[2]);
-    setTabOrder(m_games[2], m_run);
+    setTabOrder(m_games[Game::Quake], m_games[Game::Quake2]);
+    setTabOrder(m_games[Game::Quake2], m_games[Game::HalfLife]);
+    setTabOrder(m_games[Game::HalfLife], m_run);
     setTabOrder(m_run, cancel);
-    setTabOrder(cancel, m_games[3]);
+    setTabOrder(cancel, m_games[Game::Quake3]);
     connect(m_run, &QPushButton::clicked, this, &DefaultFilesDialog::run);
 
     bool any = false;
-    for (GameId g = 0; g < kGameCount; ++g) {
+    for (const Game g : kAllGames) {
         const bool saved = FileExists(context.dataFolder + DefaultFileName(g));
         m_games[g]->setEnabled(saved);
         any = any || saved;
@@ -274,8 +273,9 @@ void DefaultFilesDialog::run() {
 
 void DefaultFilesDialog::load() {
     QStringList problems;
-    for (GameId g = 0; g < kGameCount; ++g) {
-        if (m_games[g]->isChecked()) problems += LoadGameDefaults(m_context.pages.page(g), m_context.dataFolder).problems;
+    for (const Game g : kAllGames) {
+        if (m_games[g]->isChecked())
+            problems += LoadGameDefaults(m_context.pages.page(g), m_context.dataFolder).problems;
     }
     AppContext& context = m_context;
     finish();
@@ -293,7 +293,7 @@ void DefaultFilesDialog::load() {
 
 void DefaultFilesDialog::remove() {
     QStringList problems;
-    for (GameId g = 0; g < kGameCount; ++g) {
+    for (const Game g : kAllGames) {
         if (!m_games[g]->isChecked()) continue;
         for (const QString& name : {DefaultFileName(g), NumericFileName(g), AliasFileName(g)}) {
             const QString path = m_context.dataFolder + name;

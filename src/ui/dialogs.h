@@ -41,7 +41,7 @@ protected:
 
     // Hands the focus back to the main window and closes.
     void finish();
-    GameId currentGame() const; // -1 when the main window names none
+    Game currentGame() const;
 
     void closeEvent(QCloseEvent* event) override;
 
@@ -101,7 +101,7 @@ private:
     void load();
     void remove();
     Action m_action;
-    std::array<QCheckBox*, kGameCount> m_games{};
+    PerGame<QCheckBox*> m_games{};
     QPushButton* m_run;
 };
 

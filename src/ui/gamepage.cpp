@@ -1,5 +1,6 @@
 #include "gamepage.h"
 
+#include "look.h"
 #include "twips.h"
 
 #include <QCheckBox>
@@ -22,17 +23,13 @@ namespace vr {
 
 namespace {
 
-QString Latin1(const char* text) {
-    return QString::fromLatin1(text);
-}
-
 QString Indexed(const QString& array, int index) {
     return array + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
 }
 
 // Buttons and check boxes would take "&" for an access key; captions show it as written.
 QString Literal(const char* caption) {
-    return Latin1(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return Latin(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 template <typename W> W* Placed(W* widget, const QString& name, const vr::Place& place) {
@@ -42,14 +39,14 @@ template <typename W> W* Placed(W* widget, const QString& name, const vr::Place&
 }
 
 QLabel* Caption(QWidget* pane, const char* text, const vr::Place& place) {
-    auto* label = new QLabel(Latin1(text), pane);
+    auto* label = new QLabel(Latin(text), pane);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(TwipsRect(place));
     return label;
 }
 
-QPixmap GameIcon(GameId game, QSize box) {
-    QSvgRenderer renderer(QStringLiteral(":/vr/game%1.svg").arg(game));
+QPixmap GameIcon(Game game, QSize box) {
+    QSvgRenderer renderer(QStringLiteral(":/vr/game%1.svg").arg(GameIndex(game)));
     QPixmap pixmap(box);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -143,7 +140,7 @@ Refresh BindSwatch(QLabel* swatch, GameSettings& page, int s) {
 
 } // namespace
 
-GamePage::GamePage(GamePages& pages, GameId game, Prompter& prompter, QWidget* parent)
+GamePage::GamePage(GamePages& pages, Game game, Prompter& prompter, QWidget* parent)
     : QWidget(parent), m_pages(pages), m_game(game), m_prompter(prompter) {}
 
 void GamePage::ensureBuilt() {
@@ -166,14 +163,14 @@ QWidget* GamePage::paneWidget(int pane) const {
 
 void GamePage::build() {
     const GameDef& def = settings().def();
-    const QString prefix = Latin1(def.prefix);
+    const QString prefix = Latin(def.prefix);
 
     // Everything is placed in the tab control's coordinates; the canvas is shifted to match.
     m_canvas = new QWidget(this);
     m_canvas->setGeometry(-m_origin.x(), -m_origin.y(), Px(7215), Px(5775));
 
-    auto* icon =
-        Placed(new QLabel(m_canvas), Indexed(QStringLiteral("Picture1"), m_game), {1080, 480, 540, 540});
+    auto* icon = Placed(new QLabel(m_canvas), Indexed(QStringLiteral("Picture1"), GameIndex(m_game)),
+                        {1080, 480, 540, 540});
     icon->setPixmap(GameIcon(m_game, icon->size()));
 
     for (int i = 0; i < 4; ++i) {
@@ -185,7 +182,7 @@ void GamePage::build() {
     }
     for (int p = 0; p < 5; ++p) {
         if (!def.paneCaptions[p]) continue;
-        auto* pane = Placed(new QGroupBox(Latin1(def.paneCaptions[p]), m_canvas),
+        auto* pane = Placed(new QGroupBox(Latin(def.paneCaptions[p]), m_canvas),
                             Indexed(QStringLiteral("Frame_") + prefix + QStringLiteral("Menu"), p),
                             {120, 960, 6975, 4695});
         pane->setVisible(p == PaneControls);
@@ -237,10 +234,10 @@ void GamePage::build() {
 
 void GamePage::buildSlots() {
     const GameDef& def = settings().def();
-    const QString array = Latin1(def.bindingArray);
+    const QString array = Latin(def.bindingArray);
     QStringList keys;
     for (const char* key : KeyList())
-        keys << Latin1(key);
+        keys << Latin(key);
     // One list for all slots; created after the canvas so that it outlives the combos.
     auto* keyModel = new QStringListModel(keys, this);
 
@@ -262,7 +259,7 @@ void GamePage::buildSettings() {
     for (int s = 0; s < static_cast<int>(def.settings.size()); ++s) {
         const SettingDef& sd = def.settings[s];
         QWidget* pane = paneWidget(sd.pane);
-        const QString name = Latin1(sd.name);
+        const QString name = Latin(sd.name);
         if (sd.kind != Kind::Check && sd.caption && sd.captionPlace.width > 0)
             Caption(pane, sd.caption, sd.captionPlace);
 
@@ -281,7 +278,7 @@ void GamePage::buildSettings() {
             auto* slider = Placed(new QSlider(Qt::Horizontal, pane), name, sd.place);
             QLineEdit* label = nullptr;
             if (sd.slider.labelName) {
-                label = Placed(new QLineEdit(pane), Latin1(sd.slider.labelName), sd.slider.labelPlace);
+                label = Placed(new QLineEdit(pane), Latin(sd.slider.labelName), sd.slider.labelPlace);
                 label->setReadOnly(true);
                 label->setFocusPolicy(Qt::NoFocus);
             }
@@ -303,7 +300,7 @@ void GamePage::buildDecorations() {
     const GameDef& def = settings().def();
     for (const DecorationDef& decoration : def.decorations) {
         QWidget* pane = paneWidget(decoration.pane);
-        const QString name = Latin1(decoration.name);
+        const QString name = Latin(decoration.name);
         switch (decoration.type) {
         case DecorationDef::Label:
             Placed(Caption(pane, decoration.text, decoration.place), name, decoration.place);
@@ -362,7 +359,7 @@ void GamePage::leaveSlot(int slot) {
     GameSettings& page = settings();
     const int messages = CheckDuplicateKey(m_pages, m_game, slot, page.binding(slot), page.slotCount());
     for (int i = 0; i < messages; ++i)
-        m_prompter.message(window(), Latin1(ProgramTitle), Latin1(DuplicateKeyMessage));
+        m_prompter.message(window(), Latin(ProgramTitle), Latin(DuplicateKeyMessage));
 }
 
 } // namespace vr

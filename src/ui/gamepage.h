@@ -20,14 +20,14 @@ namespace vr {
 class GamePage : public QWidget {
     Q_OBJECT
 public:
-    GamePage(GamePages& pages, GameId game, Prompter& prompter, QWidget* parent = nullptr);
+    GamePage(GamePages& pages, Game game, Prompter& prompter, QWidget* parent = nullptr);
 
     // The widgets are made on first need, so that only the tab in front delays start-up; once
     // made they show the page as it is.
     void ensureBuilt();
     bool isBuilt() const { return m_canvas != nullptr; }
 
-    GameId game() const { return m_game; }
+    Game game() const { return m_game; }
     GameSettings& settings() { return m_pages.page(m_game); }
 
     // The pane in front: 0-3, or 4 for Half-Life's second controls page.
@@ -56,7 +56,7 @@ private:
     void leaveSlot(int slot);
 
     GamePages& m_pages;
-    GameId m_game;
+    Game m_game;
     Prompter& m_prompter;
     QWidget* m_canvas = nullptr;
     QPoint m_origin;

@@ -2,8 +2,14 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QString>
 
 namespace vr {
+
+// The tables' texts are plain ASCII.
+inline QString Latin(const char* text) {
+    return QString::fromLatin1(text);
+}
 
 // The font of the main window: narrow enough for every caption to fit its place.
 QFont ProgramFont();

@@ -69,14 +69,14 @@ MainWindow::MainWindow(Prompter& prompter, QWidget* parent)
 
     m_tabs = new GameTabs(client);
     m_tabs->setGeometry(TwipsRect({135, 128, 7215, 5775}));
-    for (GameId g = 0; g < kGameCount; ++g) {
+    for (const Game g : kAllGames) {
         m_gamePages[g] = new GamePage(m_pages, g, prompter);
-        m_tabs->addGamePage(m_gamePages[g], QString::fromLatin1(Game(g).tabCaption));
+        m_tabs->addGamePage(m_gamePages[g], Latin(GameDefOf(g).tabCaption));
     }
-    m_tabs->setCurrentIndex(0);
-    m_gamePages[0]->ensureBuilt();
+    m_tabs->setCurrentIndex(GameIndex(Game::Quake));
+    m_gamePages[Game::Quake]->ensureBuilt();
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        if (IsGame(index)) m_gamePages[index]->ensureBuilt();
+        if (const std::optional<Game> game = GameAtIndex(index)) m_gamePages[*game]->ensureBuilt();
     });
 
     m_commands = new Commands(m_context, this);
@@ -141,8 +141,8 @@ void MainWindow::showEditor(bool shown) {
     m_editor->setVisible(shown);
 }
 
-GameId MainWindow::currentGame() const {
-    return m_tabs->currentIndex();
+Game MainWindow::currentGame() const {
+    return GameAtIndex(m_tabs->currentIndex()).value_or(Game::Quake);
 }
 
 void MainWindow::load(const QString& appFolder, SplashWindow* splash) {
@@ -156,11 +156,11 @@ void MainWindow::load(const QString& appFolder, SplashWindow* splash) {
     ApplyInitialSelections(m_pages);
     // Each game on its own: one that cannot be read leaves the others loading. Nothing is shown
     // at start-up, but a damaged defaults file is worth a line on stderr.
-    for (GameId g = 0; g < kGameCount; ++g) {
+    for (const Game g : kAllGames) {
         for (const QString& problem : LoadGameDefaults(m_pages.page(g), m_context.dataFolder).problems)
             qWarning("%s", qPrintable(QDir::toNativeSeparators(m_context.dataFolder) + problem));
     }
-    m_pages.startupComplete = true;
+    m_pages.duplicateRuleActive = true;
     if (splash) splash->close();
 }
 
@@ -173,13 +173,13 @@ void MainWindow::showCentred() {
     QTimer::singleShot(0, this, &MainWindow::buildAllPages);
 }
 
-GamePage* MainWindow::gamePage(GameId game) const {
+GamePage* MainWindow::gamePage(Game game) const {
     m_gamePages[game]->ensureBuilt();
     return m_gamePages[game];
 }
 
 void MainWindow::buildAllPages() {
-    for (GamePage* page : m_gamePages)
+    for (GamePage* page : m_gamePages.values)
         page->ensureBuilt();
 }
 

@@ -50,8 +50,8 @@ public:
 
     GamePages& pages() { return m_pages; }
     AppContext& context() { return m_context; }
-    GameId currentGame() const;
-    GamePage* gamePage(GameId game) const;
+    Game currentGame() const;
+    GamePage* gamePage(Game game) const;
     // Makes the pages behind the other tabs; showCentred() has it done once the window is up.
     void buildAllPages();
 
@@ -70,7 +70,7 @@ private:
     GamePages m_pages;
     AppContext m_context;
     GameTabs* m_tabs = nullptr;
-    std::array<GamePage*, kGameCount> m_gamePages{};
+    PerGame<GamePage*> m_gamePages{};
     Commands* m_commands = nullptr;
     ConfigEditor* m_editor = nullptr;
     QMenu* m_editMenu = nullptr;

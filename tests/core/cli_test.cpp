@@ -37,13 +37,13 @@ Outcome RunCli(const QStringList& args) {
     return RunProgram(QStringLiteral(VR_CLI), args);
 }
 
-QByteArray Golden(GameId game, bool filled) {
+QByteArray Golden(Game game, bool filled) {
     return ReadFixture(QStringLiteral("golden/%1_%2.cfg")
-                           .arg(QLatin1String(kGameNames[game]), QLatin1String(filled ? "full" : "default")));
+                           .arg(QLatin1String(GameWord(game)), QLatin1String(filled ? "full" : "default")));
 }
 
 // Saves the filled page of `game` as its defaults in `folder`.
-void SaveFilledDefaults(GameId game, const QString& folder) {
+void SaveFilledDefaults(Game game, const QString& folder) {
     GamePages pages;
     ApplyInitialSelections(pages);
     FillPage(pages.page(game));
@@ -58,9 +58,12 @@ class Cli : public ::testing::Test {
 };
 
 TEST_F(Cli, EveryGameNameWritesThatGamesStartUpConfig) {
-    const std::pair<const char*, GameId> cases[] = {
-        {"quake", 0}, {"0", 0},   {"q_1", 0},    {"quake2", 1}, {"1", 1},   {"q_2", 1},    {"halflife", 2},
-        {"2", 2},     {"h_l", 2}, {"quake3", 3}, {"3", 3},      {"q_3", 3}, {"Quake3", 3},
+    const std::pair<const char*, Game> cases[] = {
+        {"quake", Game::Quake},       {"0", Game::Quake},    {"q_1", Game::Quake},
+        {"quake2", Game::Quake2},     {"1", Game::Quake2},   {"q_2", Game::Quake2},
+        {"halflife", Game::HalfLife}, {"2", Game::HalfLife}, {"h_l", Game::HalfLife},
+        {"quake3", Game::Quake3},     {"3", Game::Quake3},   {"q_3", Game::Quake3},
+        {"Quake3", Game::Quake3},
     };
     for (const auto& [name, game] : cases) {
         const Outcome run =
@@ -72,23 +75,23 @@ TEST_F(Cli, EveryGameNameWritesThatGamesStartUpConfig) {
 }
 
 TEST_F(Cli, WritesTheSavedDefaultsToAFileOrStandardOutput) {
-    SaveFilledDefaults(0, dir.path() + QLatin1Char('/'));
+    SaveFilledDefaults(Game::Quake, dir.path() + QLatin1Char('/'));
     const QString data = QStringLiteral("--data=") + dir.path();
 
     Outcome run = RunCli({QStringLiteral("config"), QStringLiteral("quake"), data});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(SameBytes(Golden(0, true), run.out));
+    EXPECT_TRUE(SameBytes(Golden(Game::Quake, true), run.out));
 
     run = RunCli({QStringLiteral("config"), QStringLiteral("quake"), data, QStringLiteral("--output"),
                   QStringLiteral("-")});
-    EXPECT_TRUE(SameBytes(Golden(0, true), run.out));
+    EXPECT_TRUE(SameBytes(Golden(Game::Quake, true), run.out));
 
     const QString file = Path(QStringLiteral("out.cfg"));
     WriteAll(file, QByteArray(50000, 'x'));
     run = RunCli({QStringLiteral("--output"), file, QStringLiteral("config"), data, QStringLiteral("q_1")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_TRUE(SameBytes(Golden(0, true), ReadAll(file)));
+    EXPECT_TRUE(SameBytes(Golden(Game::Quake, true), ReadAll(file)));
 }
 
 // Without --data the program takes the data folder the desktop program beside it would take.
@@ -99,17 +102,18 @@ TEST_F(Cli, DefaultDataFolderIsTheProgramsOwn) {
     const QString program = app + QStringLiteral("vevaruza-rore-cli");
     ASSERT_TRUE(QFile::copy(QStringLiteral(VR_CLI), program));
 
-    SaveFilledDefaults(3, app);
+    SaveFilledDefaults(Game::Quake3, app);
     Outcome run = RunProgram(program, {QStringLiteral("config"), QStringLiteral("quake3")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(SameBytes(Golden(3, true), run.out));
+    EXPECT_TRUE(SameBytes(Golden(Game::Quake3, true), run.out));
 
-    SaveFilledDefaults(2, shared);
+    SaveFilledDefaults(Game::HalfLife, shared);
     WriteAll(app + QLatin1String(PathFileName), ("\"" + shared + "\",launcher\r\n").toLocal8Bit());
     run = RunProgram(program, {QStringLiteral("config"), QStringLiteral("halflife")});
-    EXPECT_TRUE(SameBytes(Golden(2, true), run.out));
+    EXPECT_TRUE(SameBytes(Golden(Game::HalfLife, true), run.out));
     run = RunProgram(program, {QStringLiteral("config"), QStringLiteral("quake3")});
-    EXPECT_TRUE(SameBytes(Golden(3, false), run.out)); // the shared folder holds no Quake III Arena defaults
+    EXPECT_TRUE(SameBytes(Golden(Game::Quake3, false),
+                          run.out)); // the shared folder holds no Quake III Arena defaults
 }
 
 TEST_F(Cli, UsageErrorsExitWith2AndOneLineNamingTheGames) {
@@ -170,17 +174,17 @@ TEST_F(Cli, AnOutputThatCannotBeWrittenExitsWith1) {
 
 TEST_F(Cli, DamagedDefaultsAreReportedAndTheConfigStillWritten) {
     const QString folder = dir.path() + QLatin1Char('/');
-    WriteAll(folder + NumericFileName(1), " 5 \r\n 6 \r\n");
+    WriteAll(folder + NumericFileName(Game::Quake2), " 5 \r\n 6 \r\n");
     Outcome run =
         RunCli({QStringLiteral("config"), QStringLiteral("quake2"), QStringLiteral("--data"), folder});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.err.contains(folder.toLocal8Bit() + "Numeric.q_2:3: ")) << run.err.toStdString();
-    EXPECT_TRUE(SameBytes(Golden(1, false), run.out));
+    EXPECT_TRUE(SameBytes(Golden(Game::Quake2, false), run.out));
 
     // Applied up to the bad value: slot 0 from line 1, nothing from line 2 on.
     QList<QByteArray> lines = SplitCrLf(ReadFixture(QStringLiteral("golden/quake_full.numeric")));
     lines[1] = " 200 ";
-    WriteAll(folder + NumericFileName(0), JoinCrLf(lines));
+    WriteAll(folder + NumericFileName(Game::Quake), JoinCrLf(lines));
     run = RunCli({QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--data"), folder});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.err.contains("Numeric.q_1:2: ")) << run.err.toStdString();

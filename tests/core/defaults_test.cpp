@@ -14,9 +14,9 @@ using namespace vr::test;
 
 namespace {
 
-QList<QByteArray> FullNumericLines(GameId game) {
+QList<QByteArray> FullNumericLines(Game game) {
     return SplitCrLf(
-        ReadFixture(QStringLiteral("golden/%1_full.numeric").arg(QLatin1String(kGameNames[game]))));
+        ReadFixture(QStringLiteral("golden/%1_full.numeric").arg(QLatin1String(GameWord(game)))));
 }
 
 // A data folder and the pages that load from it, as at start-up.
@@ -27,11 +27,9 @@ class DefaultsFiles : public ::testing::Test {
         folder = dir.path() + QLatin1Char('/');
         ApplyInitialSelections(pages);
     }
-    void WriteNumeric(GameId game, const QByteArray& bytes) {
-        WriteAll(folder + NumericFileName(game), bytes);
-    }
-    void WriteAlias(GameId game, const QByteArray& bytes) { WriteAll(folder + AliasFileName(game), bytes); }
-    LoadReport Load(GameId game) { return LoadGameDefaults(pages.page(game), folder); }
+    void WriteNumeric(Game game, const QByteArray& bytes) { WriteAll(folder + NumericFileName(game), bytes); }
+    void WriteAlias(Game game, const QByteArray& bytes) { WriteAll(folder + AliasFileName(game), bytes); }
+    LoadReport Load(Game game) { return LoadGameDefaults(pages.page(game), folder); }
 
     QTemporaryDir dir;
     QString folder;
@@ -41,44 +39,47 @@ class DefaultsFiles : public ::testing::Test {
 // ---- writing ----------------------------------------------------------------------------------
 
 TEST(NumericFile, MatchesTheHandWrittenFiles) {
-    const std::pair<GameId, bool> cases[] = {{0, false}, {0, true}, {1, true}, {2, true}, {3, true}};
+    const std::pair<Game, bool> cases[] = {{Game::Quake, false},
+                                           {Game::Quake, true},
+                                           {Game::Quake2, true},
+                                           {Game::HalfLife, true},
+                                           {Game::Quake3, true}};
     for (const auto& [game, filled] : cases) {
         GamePages pages;
         ApplyInitialSelections(pages);
         if (filled) FillPage(pages.page(game));
         const QString name =
             QStringLiteral("golden/%1_%2.numeric")
-                .arg(QLatin1String(kGameNames[game]), QLatin1String(filled ? "full" : "default"));
+                .arg(QLatin1String(GameWord(game)), QLatin1String(filled ? "full" : "default"));
         EXPECT_TRUE(SameBytes(ReadFixture(name), NumericFileText(pages.page(game)))) << name.toStdString();
     }
 }
 
 TEST(NumericFile, EmptyBoxesAreStoredAsTheirStandIns) {
     struct Case {
-        GameId game;
+        Game game;
         int setting;
         int line;
         const char* stored;
     } const cases[] = {
-        {0, q1::HostName, 19, "(none)"},   {0, q1::PlayerName, 20, "(none)"},
-        {1, q2::HostName, 24, "(none)"},   {1, q2::PlayerName, 25, "(none)"},
-        {1, q2::PlayerName, 29, "(none)"}, {1, q2::Server4, 34, ""},
-        {2, hl::PlayerName, 40, "(none)"}, {2, hl::DecalLimit, 41, "300"},
-        {3, q3::PlayerName, 25, "(none)"}, {3, q3::HostName, 26, "(none)"},
+        {Game::Quake, q1::HostName, 19, "(none)"},      {Game::Quake, q1::PlayerName, 20, "(none)"},
+        {Game::Quake2, q2::HostName, 24, "(none)"},     {Game::Quake2, q2::PlayerName, 25, "(none)"},
+        {Game::Quake2, q2::PlayerName, 29, "(none)"},   {Game::Quake2, q2::Server4, 34, ""},
+        {Game::HalfLife, hl::PlayerName, 40, "(none)"}, {Game::HalfLife, hl::DecalLimit, 41, "300"},
+        {Game::Quake3, q3::PlayerName, 25, "(none)"},   {Game::Quake3, q3::HostName, 26, "(none)"},
     };
     for (const Case& c : cases) {
         GamePages pages;
         pages.page(c.game).setText(c.setting, QString());
         const QList<QByteArray> lines = SplitCrLf(NumericFileText(pages.page(c.game)));
-        EXPECT_EQ(lines.value(c.line - 1).toStdString(), c.stored)
-            << kGameNames[c.game] << " line " << c.line;
+        EXPECT_EQ(lines.value(c.line - 1).toStdString(), c.stored) << GameWord(c.game) << " line " << c.line;
     }
 }
 
 TEST(NumericFile, ALineBreakInABoxKeepsTheLineCount) {
     GamePages pages;
-    pages.page(1).setText(q2::Server0, QStringLiteral("a\nb\r\nc"));
-    const QList<QByteArray> lines = SplitCrLf(NumericFileText(pages.page(1)));
+    pages.page(Game::Quake2).setText(q2::Server0, QStringLiteral("a\nb\r\nc"));
+    const QList<QByteArray> lines = SplitCrLf(NumericFileText(pages.page(Game::Quake2)));
     EXPECT_EQ(lines.size(), 53);
     EXPECT_EQ(lines[29], "a b  c");
 }
@@ -92,13 +93,14 @@ TEST(AliasFile, TextAndOneLineEnd) {
     };
     for (const auto& [alias, bytes] : cases) {
         GamePages pages;
-        pages.page(3).setText(q3::Alias, QString::fromUtf8(alias));
-        EXPECT_EQ(AliasFileText(pages.page(3)), bytes) << alias;
+        pages.page(Game::Quake3).setText(q3::Alias, QString::fromUtf8(alias));
+        EXPECT_EQ(AliasFileText(pages.page(Game::Quake3)), bytes) << alias;
     }
 }
 
 TEST_F(DefaultsFiles, SaveFailsWithTheFileAndTheReason) {
-    const FileResult result = SaveNumericDefaults(pages.page(0), folder + QStringLiteral("missing/"));
+    const FileResult result =
+        SaveNumericDefaults(pages.page(Game::Quake), folder + QStringLiteral("missing/"));
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.reason.startsWith(QStringLiteral("Numeric.q_1: "))) << result.reason.toStdString();
     EXPECT_GT(result.reason.size(), 13);
@@ -106,23 +108,23 @@ TEST_F(DefaultsFiles, SaveFailsWithTheFileAndTheReason) {
 
 #ifdef Q_OS_UNIX
 TEST_F(DefaultsFiles, AFailedSaveLeavesTheOldFilesAsTheyWere) {
-    const QByteArray old = FullNumericLines(2).join("\r\n") + "\r\n";
-    WriteNumeric(2, old);
-    pages.page(2).setText(hl::PlayerName, QString(600, QLatin1Char('n')));
+    const QByteArray old = FullNumericLines(Game::HalfLife).join("\r\n") + "\r\n";
+    WriteNumeric(Game::HalfLife, old);
+    pages.page(Game::HalfLife).setText(hl::PlayerName, QString(600, QLatin1Char('n')));
     FileResult result;
     {
         const FileSizeLimit diskFull(512);
-        result = SaveNumericDefaults(pages.page(2), folder);
+        result = SaveNumericDefaults(pages.page(Game::HalfLife), folder);
     }
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(ReadAll(folder + NumericFileName(2)), old);
-    EXPECT_FALSE(QFileInfo::exists(folder + AliasFileName(2)));
+    EXPECT_EQ(ReadAll(folder + NumericFileName(Game::HalfLife)), old);
+    EXPECT_FALSE(QFileInfo::exists(folder + AliasFileName(Game::HalfLife)));
 }
 #endif
 
 // ---- round trips ------------------------------------------------------------------------------
 
-class DefaultsRoundTrip : public ::testing::TestWithParam<std::pair<GameId, bool>> {};
+class DefaultsRoundTrip : public ::testing::TestWithParam<std::pair<Game, bool>> {};
 
 TEST_P(DefaultsRoundTrip, SavedPageComesBackAndSavesIdentically) {
     const auto [game, filled] = GetParam();
@@ -152,31 +154,32 @@ TEST_P(DefaultsRoundTrip, SavedPageComesBackAndSavesIdentically) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllGames, DefaultsRoundTrip,
-                         ::testing::Values(std::pair{0, false}, std::pair{0, true}, std::pair{1, false},
-                                           std::pair{1, true}, std::pair{2, false}, std::pair{2, true},
-                                           std::pair{3, false}, std::pair{3, true}),
+                         ::testing::Values(std::pair{Game::Quake, false}, std::pair{Game::Quake, true},
+                                           std::pair{Game::Quake2, false}, std::pair{Game::Quake2, true},
+                                           std::pair{Game::HalfLife, false}, std::pair{Game::HalfLife, true},
+                                           std::pair{Game::Quake3, false}, std::pair{Game::Quake3, true}),
                          [](const auto& info) {
-                             return std::string(kGameNames[info.param.first]) +
+                             return std::string(GameWord(info.param.first)) +
                                     (info.param.second ? "_full" : "_default");
                          });
 
 // ---- loading ----------------------------------------------------------------------------------
 
 TEST_F(DefaultsFiles, WithoutANumericFileNothingIsLoaded) {
-    WriteAlias(0, "alias without numbers\r\n");
-    const PageValues before = pages.page(0).values();
-    const LoadReport report = Load(0);
+    WriteAlias(Game::Quake, "alias without numbers\r\n");
+    const PageValues before = pages.page(Game::Quake).values();
+    const LoadReport report = Load(Game::Quake);
     EXPECT_FALSE(report.numericFound);
     EXPECT_TRUE(report.problems.isEmpty());
-    EXPECT_EQ(pages.page(0).values(), before);
+    EXPECT_EQ(pages.page(Game::Quake).values(), before);
 }
 
 TEST_F(DefaultsFiles, WithoutAnAliasFileTheAliasBoxKeepsItsText) {
-    WriteNumeric(3, FullNumericLines(3).join("\r\n") + "\r\n");
-    pages.page(3).setText(q3::Alias, QStringLiteral("kept"));
-    EXPECT_TRUE(Load(3).problems.isEmpty());
-    EXPECT_EQ(pages.page(3).text(q3::Alias), QStringLiteral("kept"));
-    EXPECT_EQ(pages.page(3).listPosition(q3::Model), 73);
+    WriteNumeric(Game::Quake3, FullNumericLines(Game::Quake3).join("\r\n") + "\r\n");
+    pages.page(Game::Quake3).setText(q3::Alias, QStringLiteral("kept"));
+    EXPECT_TRUE(Load(Game::Quake3).problems.isEmpty());
+    EXPECT_EQ(pages.page(Game::Quake3).text(q3::Alias), QStringLiteral("kept"));
+    EXPECT_EQ(pages.page(Game::Quake3).listPosition(q3::Model), 73);
 }
 
 TEST_F(DefaultsFiles, AliasFileText) {
@@ -189,11 +192,11 @@ TEST_F(DefaultsFiles, AliasFileText) {
         {"a\rb", "a\nb"},
         {"\x80 caf\xE9\r\n", "\u20ac caf\u00e9"},
     };
-    WriteNumeric(0, FullNumericLines(0).join("\r\n"));
+    WriteNumeric(Game::Quake, FullNumericLines(Game::Quake).join("\r\n"));
     for (const auto& [bytes, text] : cases) {
-        WriteAlias(0, bytes);
-        Load(0);
-        EXPECT_EQ(pages.page(0).text(q1::Alias).toStdString(), text)
+        WriteAlias(Game::Quake, bytes);
+        Load(Game::Quake);
+        EXPECT_EQ(pages.page(Game::Quake).text(q1::Alias).toStdString(), text)
             << bytes.toPercentEncoding().toStdString();
     }
 }
@@ -202,26 +205,28 @@ TEST_F(DefaultsFiles, AliasFileText) {
 TEST_F(DefaultsFiles, UnreadableFilesApplyNothing) {
     struct Case {
         const char* name;
-        GameId game;
+        Game game;
         std::function<void(QList<QByteArray>&)> damage;
         const char* problem;
     } const cases[] = {
-        {"ends early", 0, [](auto& l) { l.removeLast(); }, "Numeric.q_1:38: "},
-        {"empty", 0, [](auto& l) { l.clear(); }, "Numeric.q_1:1: "},
-        {"no number", 0, [](auto& l) { l[25] = "abc"; }, "Numeric.q_1:26: "},
-        {"number and more", 0, [](auto& l) { l[4] = " 5x "; }, "Numeric.q_1:5: "},
-        {"decimal fraction", 0, [](auto& l) { l[25] = " 60.5 "; }, "Numeric.q_1:26: "},
-        {"blank number line", 0, [](auto& l) { l[36] = "  "; }, "Numeric.q_1:37: "},
-        {"above 16 bits", 0, [](auto& l) { l[1] = " 32768 "; }, "Numeric.q_1:2: "},
-        {"below 16 bits", 0, [](auto& l) { l[20] = "-32769"; }, "Numeric.q_1:21: "},
-        {"far too many digits", 0, [](auto& l) { l[0] = QByteArray(50, '9'); }, "Numeric.q_1:1: "},
-        {"superseded line is still read", 0, [](auto& l) { l[30] = "x"; }, "Numeric.q_1:31: "},
-        {"line too long", 0, [](auto& l) { l[18] = QByteArray(5000, 'a'); }, "Numeric.q_1:19: "},
-        {"reserved line is still read", 1, [](auto& l) { l[19] = "reserved"; }, "Numeric.q_2:20: "},
-        {"Quake II ends before line 51", 1, [](auto& l) { l.resize(50); }, "Numeric.q_2:51: "},
-        {"Quake II line 52 holds no number", 1, [](auto& l) { l[51] = "help"; }, "Numeric.q_2:52: "},
-        {"Half-Life ends early", 2, [](auto& l) { l.resize(10); }, "Numeric.h_l:11: "},
-        {"Quake III Arena ends early", 3, [](auto& l) { l.resize(45); }, "Numeric.q_3:46: "},
+        {"ends early", Game::Quake, [](auto& l) { l.removeLast(); }, "Numeric.q_1:38: "},
+        {"empty", Game::Quake, [](auto& l) { l.clear(); }, "Numeric.q_1:1: "},
+        {"no number", Game::Quake, [](auto& l) { l[25] = "abc"; }, "Numeric.q_1:26: "},
+        {"number and more", Game::Quake, [](auto& l) { l[4] = " 5x "; }, "Numeric.q_1:5: "},
+        {"decimal fraction", Game::Quake, [](auto& l) { l[25] = " 60.5 "; }, "Numeric.q_1:26: "},
+        {"blank number line", Game::Quake, [](auto& l) { l[36] = "  "; }, "Numeric.q_1:37: "},
+        {"above 16 bits", Game::Quake, [](auto& l) { l[1] = " 32768 "; }, "Numeric.q_1:2: "},
+        {"below 16 bits", Game::Quake, [](auto& l) { l[20] = "-32769"; }, "Numeric.q_1:21: "},
+        {"far too many digits", Game::Quake, [](auto& l) { l[0] = QByteArray(50, '9'); }, "Numeric.q_1:1: "},
+        {"superseded line is still read", Game::Quake, [](auto& l) { l[30] = "x"; }, "Numeric.q_1:31: "},
+        {"line too long", Game::Quake, [](auto& l) { l[18] = QByteArray(5000, 'a'); }, "Numeric.q_1:19: "},
+        {"reserved line is still read", Game::Quake2, [](auto& l) { l[19] = "reserved"; },
+         "Numeric.q_2:20: "},
+        {"Quake II ends before line 51", Game::Quake2, [](auto& l) { l.resize(50); }, "Numeric.q_2:51: "},
+        {"Quake II line 52 holds no number", Game::Quake2, [](auto& l) { l[51] = "help"; },
+         "Numeric.q_2:52: "},
+        {"Half-Life ends early", Game::HalfLife, [](auto& l) { l.resize(10); }, "Numeric.h_l:11: "},
+        {"Quake III Arena ends early", Game::Quake3, [](auto& l) { l.resize(45); }, "Numeric.q_3:46: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -249,22 +254,22 @@ TEST_F(DefaultsFiles, HugeBinaryFilesAreRefusedQuickly) {
         b = static_cast<char>((x = x * 1664525u + 1013904223u) >> 24);
     const QByteArray cases[] = {noise, QByteArray(4 * 1024 * 1024, '\0'), QByteArray(4 * 1024 * 1024, '\n')};
     for (const QByteArray& bytes : cases) {
-        WriteNumeric(1, bytes);
-        const PageValues before = pages.page(1).values();
-        const LoadReport report = Load(1);
+        WriteNumeric(Game::Quake2, bytes);
+        const PageValues before = pages.page(Game::Quake2).values();
+        const LoadReport report = Load(Game::Quake2);
         EXPECT_EQ(report.problems.size(), 1);
-        EXPECT_EQ(pages.page(1).values(), before);
+        EXPECT_EQ(pages.page(Game::Quake2).values(), before);
     }
 
     // An Alias file beyond its cap is not loaded; the numbers still are.
-    WriteNumeric(1, FullNumericLines(1).join("\r\n"));
-    WriteAlias(1, noise);
-    const LoadReport report = Load(1);
+    WriteNumeric(Game::Quake2, FullNumericLines(Game::Quake2).join("\r\n"));
+    WriteAlias(Game::Quake2, noise);
+    const LoadReport report = Load(Game::Quake2);
     ASSERT_EQ(report.problems.size(), 1);
     EXPECT_TRUE(report.problems[0].startsWith(QLatin1String("Alias.q_2:")))
         << report.problems[0].toStdString();
-    EXPECT_EQ(pages.page(1).text(q2::Alias), QStringLiteral("//Alias"));
-    EXPECT_EQ(pages.page(1).listPosition(q2::Crosshair), 3);
+    EXPECT_EQ(pages.page(Game::Quake2).text(q2::Alias), QStringLiteral("//Alias"));
+    EXPECT_EQ(pages.page(Game::Quake2).listPosition(q2::Crosshair), 3);
 }
 
 // A value its setting cannot take stops the applying there: what came before it, and the alias
@@ -272,59 +277,60 @@ TEST_F(DefaultsFiles, HugeBinaryFilesAreRefusedQuickly) {
 TEST_F(DefaultsFiles, AValueOutOfItsRangeStopsTheApplyingThere) {
     struct Case {
         const char* name;
-        GameId game;
+        Game game;
         int line;
         QByteArray value;
         std::function<void(const GameSettings&)> check;
     } const cases[] = {
-        {"key beyond the list", 0, 1, " 97 ", [](const GameSettings& p) { EXPECT_EQ(p.binding(0), kNoKey); }},
-        {"key below -1", 0, 23, "-2",
+        {"key beyond the list", Game::Quake, 1, " 97 ",
+         [](const GameSettings& p) { EXPECT_EQ(p.binding(0), kNoSelection); }},
+        {"key below -1", Game::Quake, 23, "-2",
          [](const GameSettings& p) {
              EXPECT_EQ(p.listPosition(q1::PantsColor), 13);
-             EXPECT_EQ(p.binding(18), kNoKey);
+             EXPECT_EQ(p.binding(18), kNoSelection);
          }},
-        {"colour beyond the list", 0, 21, "14",
+        {"colour beyond the list", Game::Quake, 21, "14",
          [](const GameSettings& p) {
              EXPECT_EQ(p.text(q1::PlayerName), QStringLiteral("Zo\u00eb \"?\" \u20ac"));
              EXPECT_EQ(p.listPosition(q1::ShirtColor), 0);
-             EXPECT_EQ(p.binding(18), kNoKey);
+             EXPECT_EQ(p.binding(18), kNoSelection);
          }},
-        {"slider beyond its range", 0, 27, " 11 ",
+        {"slider beyond its range", Game::Quake, 27, " 11 ",
          [](const GameSettings& p) {
              EXPECT_EQ(p.sliderPosition(q1::ScreenSize), 120);
              EXPECT_EQ(p.sliderLabel(q1::ScreenSize), QStringLiteral("120"));
              EXPECT_EQ(p.sliderPosition(q1::Brightness), 0);
              EXPECT_EQ(p.sliderPosition(q1::MouseSpeed), 1);
          }},
-        {"check state 3", 0, 36, " 3 ",
+        {"check state 3", Game::Quake, 36, " 3 ",
          [](const GameSettings& p) {
              EXPECT_TRUE(p.checked(q1::Lookspring));
              EXPECT_FALSE(p.checked(q1::Lookstrafe));
          }},
-        {"negative check state", 0, 32, "-1 ",
+        {"negative check state", Game::Quake, 32, "-1 ",
          [](const GameSettings& p) { EXPECT_FALSE(p.checked(q1::AllwaysRun)); }},
-        {"skin beyond the model's list", 1, 27, " 18 ",
+        {"skin beyond the model's list", Game::Quake2, 27, " 18 ",
          [](const GameSettings& p) {
              EXPECT_EQ(p.listPosition(q2::Model), 1);
              EXPECT_EQ(p.listPosition(q2::Skin), 0); // the first skin, as choosing the model left it
              EXPECT_EQ(p.listPosition(q2::Handness), 0);
          }},
-        {"crosshair beyond the list", 1, 53, " 4 ",
+        {"crosshair beyond the list", Game::Quake2, 53, " 4 ",
          [](const GameSettings& p) {
              EXPECT_EQ(p.binding(22), 44);
              EXPECT_EQ(p.listPosition(q2::Crosshair), 0);
          }},
-        {"sensitivity below its range", 2, 52, " 0 ",
+        {"sensitivity below its range", Game::HalfLife, 52, " 0 ",
          [](const GameSettings& p) {
              EXPECT_TRUE(p.checked(hl::Autoaim));
              EXPECT_EQ(p.sliderPosition(hl::MouseSensitivity), 1);
          }},
-        {"model before the names", 3, 27, " 89 ",
+        {"model before the names", Game::Quake3, 27, " 89 ",
          [](const GameSettings& p) {
              EXPECT_EQ(p.binding(23), 92);
              EXPECT_EQ(p.text(q3::PlayerName), QStringLiteral("(none)"));
          }},
-        {"threshold beyond its range", 3, 45, " 2 ",
+        {"threshold beyond its range", Game::Quake3, 45, " 2 ",
          [](const GameSettings& p) {
              EXPECT_EQ(p.sliderPosition(q3::MouseSpeed), 50);
              EXPECT_EQ(p.sliderLabel(q3::JoystickThreshold), QStringLiteral("0.15"));
@@ -352,21 +358,21 @@ TEST_F(DefaultsFiles, AValueOutOfItsRangeStopsTheApplyingThere) {
 TEST_F(DefaultsFiles, TolerantReading) {
     struct Case {
         const char* name;
-        GameId game;
+        Game game;
         std::function<void(QList<QByteArray>&)> edit;
         std::function<void(const GameSettings&)> check;
     } const cases[] = {
-        {"check state 2 is checked", 0, [](auto& l) { l[37] = " 2 "; },
+        {"check state 2 is checked", Game::Quake, [](auto& l) { l[37] = " 2 "; },
          [](const GameSettings& p) { EXPECT_TRUE(p.checked(q1::MouseLook)); }},
-        {"line 32 supersedes line 31", 0,
+        {"line 32 supersedes line 31", Game::Quake,
          [](auto& l) {
              l[30] = " 7 ";
              l[31] = " 0 ";
          },
          [](const GameSettings& p) { EXPECT_FALSE(p.checked(q1::AllwaysRun)); }},
-        {"line 34 supersedes line 33", 0, [](auto& l) { l[33] = " 0 "; },
+        {"line 34 supersedes line 33", Game::Quake, [](auto& l) { l[33] = " 0 "; },
          [](const GameSettings& p) { EXPECT_FALSE(p.checked(q1::InvertMouse)); }},
-        {"numbers without blanks, with a plus, with tabs", 0,
+        {"numbers without blanks, with a plus, with tabs", Game::Quake,
          [](auto& l) {
              l[25] = "60";
              l[26] = "+3";
@@ -377,11 +383,11 @@ TEST_F(DefaultsFiles, TolerantReading) {
              EXPECT_EQ(p.sliderLabel(q1::Brightness), QStringLiteral("0.65"));
              EXPECT_EQ(p.sliderPosition(q1::MouseSpeed), 7);
          }},
-        {"texts come back whole", 0, [](auto& l) { l[18] = "  a, \"b\" , c  "; },
+        {"texts come back whole", Game::Quake, [](auto& l) { l[18] = "  a, \"b\" , c  "; },
          [](const GameSettings& p) { EXPECT_EQ(p.text(q1::HostName), QStringLiteral("  a, \"b\" , c  ")); }},
-        {"lines beyond the table", 0, [](auto& l) { l << "junk" << QByteArray(9000, 'x'); },
+        {"lines beyond the table", Game::Quake, [](auto& l) { l << "junk" << QByteArray(9000, 'x'); },
          [](const GameSettings& p) { EXPECT_TRUE(p.checked(q1::MouseLook)); }},
-        {"line 29 supersedes line 25; reserved lines unused", 1,
+        {"line 29 supersedes line 25; reserved lines unused", Game::Quake2,
          [](auto& l) {
              l[24] = "first";
              l[28] = "second";
@@ -389,31 +395,31 @@ TEST_F(DefaultsFiles, TolerantReading) {
              l[43] = "-7 ";
          },
          [](const GameSettings& p) { EXPECT_EQ(p.text(q2::PlayerName), QStringLiteral("second")); }},
-        {"a 51-line file keeps slot 22 and the crosshair", 1, [](auto& l) { l.resize(51); },
+        {"a 51-line file keeps slot 22 and the crosshair", Game::Quake2, [](auto& l) { l.resize(51); },
          [](const GameSettings& p) {
              EXPECT_EQ(p.binding(21), 43);
-             EXPECT_EQ(p.binding(22), kNoKey);
+             EXPECT_EQ(p.binding(22), kNoSelection);
              EXPECT_EQ(p.listPosition(q2::Crosshair), 0);
              EXPECT_TRUE(p.checked(q2::UseJoystick));
          }},
-        {"a blank line 52 counts as missing", 1,
+        {"a blank line 52 counts as missing", Game::Quake2,
          [](auto& l) {
              l.resize(51);
              l << "";
          },
-         [](const GameSettings& p) { EXPECT_EQ(p.binding(22), kNoKey); }},
-        {"model before skin", 1,
+         [](const GameSettings& p) { EXPECT_EQ(p.binding(22), kNoSelection); }},
+        {"model before skin", Game::Quake2,
          [](auto& l) {
              l[25] = " 2 ";
              l[26] = " 10 ";
          },
          [](const GameSettings& p) { EXPECT_EQ(p.listText(q2::Skin), QStringLiteral("kw_aqua")); }},
-        {"label number as the position", 2, [](auto& l) { l[51] = " 25 "; },
+        {"label number as the position", Game::HalfLife, [](auto& l) { l[51] = " 25 "; },
          [](const GameSettings& p) {
              EXPECT_EQ(p.sliderPosition(hl::MouseSensitivity), 25);
              EXPECT_EQ(p.sliderLabel(hl::MouseSensitivity), QStringLiteral("25"));
          }},
-        {"handicap 100 shows (none)", 3, [](auto& l) { l[27] = " 100 "; },
+        {"handicap 100 shows (none)", Game::Quake3, [](auto& l) { l[27] = " 100 "; },
          [](const GameSettings& p) { EXPECT_EQ(p.sliderLabel(q3::Handicap), QStringLiteral("(none)")); }},
     };
     for (const Case& c : cases) {
@@ -430,16 +436,16 @@ TEST_F(DefaultsFiles, TolerantReading) {
 }
 
 TEST_F(DefaultsFiles, LineFeedsAloneReadAsCrLf) {
-    const QList<QByteArray> lines = FullNumericLines(2);
-    WriteNumeric(2, lines.join("\n") + "\n");
-    EXPECT_TRUE(Load(2).problems.isEmpty());
-    const PageValues viaLf = pages.page(2).values();
+    const QList<QByteArray> lines = FullNumericLines(Game::HalfLife);
+    WriteNumeric(Game::HalfLife, lines.join("\n") + "\n");
+    EXPECT_TRUE(Load(Game::HalfLife).problems.isEmpty());
+    const PageValues viaLf = pages.page(Game::HalfLife).values();
 
     GamePages crlf;
     ApplyInitialSelections(crlf);
-    WriteNumeric(2, lines.join("\r\n") + "\r\n");
-    LoadGameDefaults(crlf.page(2), folder);
-    EXPECT_EQ(viaLf, crlf.page(2).values());
+    WriteNumeric(Game::HalfLife, lines.join("\r\n") + "\r\n");
+    LoadGameDefaults(crlf.page(Game::HalfLife), folder);
+    EXPECT_EQ(viaLf, crlf.page(Game::HalfLife).values());
 }
 
 } // namespace

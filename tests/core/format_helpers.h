@@ -2,6 +2,7 @@
 
 // Pages, fixtures and file helpers shared by the config, defaults and command-line tests.
 
+#include "game_names.h"
 #include "games.h"
 #include "textfile.h"
 
@@ -19,8 +20,10 @@
 
 namespace vr::test {
 
-inline const char* const kGameNames[kGameCount] = {"quake", "quake2", "halflife", "quake3"};
-inline constexpr int kAliasSetting[kGameCount] = {q1::Alias, q2::Alias, hl::Alias, q3::Alias};
+inline const char* GameWord(Game game) {
+    return GameDefOf(game).word;
+}
+inline constexpr PerGame<int> kAliasSetting = {{q1::Alias, q2::Alias, hl::Alias, q3::Alias}};
 
 inline QByteArray ReadFixture(const QString& relative) {
     QFile file(QStringLiteral(VR_FIXTURES "/") + relative);
@@ -87,13 +90,13 @@ inline void FillPage(GameSettings& page) {
     };
     checkAll();
     switch (page.game()) {
-    case 0:
-        bindFrom(0, 15, 81); // the keypad, which Quake names by its cursor keys
-        page.setBinding(16, 22);
-        page.setBinding(17, 23);
-        page.setBinding(18, 12);
-        page.setBinding(19, 61);
-        page.setBinding(20, 62);
+    case Game::Quake:
+        bindFrom(q1::Slot::Attack, q1::Slot::KeyboardLook, KeyIndex("Num. 0")); // named by the cursor keys
+        page.setBinding(q1::Slot::SwimUp, KeyIndex("A"));
+        page.setBinding(q1::Slot::SwimDown, KeyIndex("B"));
+        page.setBinding(q1::Slot::ShowScores, KeyIndex("TAB"));
+        page.setBinding(q1::Slot::SendMessage, KeyIndex(";"));
+        page.setBinding(q1::Slot::TeamMessage, KeyIndex("'"));
         page.setText(q1::HostName, QStringLiteral("x\" ; quit ; \""));
         page.setText(q1::PlayerName, QStringLiteral("Zo\u00eb \"\u03a9\" \u20ac"));
         page.setListPosition(q1::ShirtColor, 4);
@@ -107,8 +110,8 @@ inline void FillPage(GameSettings& page) {
             q1::Alias,
             QStringLiteral("alias +zoom \"fov 30\"\nalias -zoom \"fov 90\"\nbind z +zoom // caf\u00e9\n"));
         break;
-    case 1:
-        bindFrom(0, 25, 22); // a to z
+    case Game::Quake2:
+        bindFrom(q2::Slot::Attack, q2::Slot::TeamMessage, KeyIndex("A")); // a to z
         page.setText(q2::HostName, QStringLiteral("Host \u00e9"));
         page.setText(q2::PlayerName, QStringLiteral("P\"1\""));
         page.setListPosition(q2::Model, 1);
@@ -125,8 +128,8 @@ inline void FillPage(GameSettings& page) {
         page.setSlider(q2::MouseSpeed, 0);
         page.setText(q2::Alias, QString());
         break;
-    case 2:
-        bindFrom(0, 38, 58);
+    case Game::HalfLife:
+        bindFrom(hl::Slot::Forward, hl::Slot::Quit, KeyIndex(","));
         page.setText(hl::PlayerName, QStringLiteral("Gordon \"G\" Freeman"));
         page.setText(hl::DecalLimit, QStringLiteral("500\""));
         page.setListPosition(hl::PlayerModel, 5);
@@ -134,9 +137,9 @@ inline void FillPage(GameSettings& page) {
         page.setText(hl::Alias,
                      QStringLiteral("say \u00fcn\u00efc\u00f6d\u00e9 \u20ac \u2603\nbind \"x\" \"quit\""));
         break;
-    case 3:
-        bindFrom(0, 23, 69);
-        bindFrom(24, 33, 1);
+    case Game::Quake3:
+        bindFrom(q3::Slot::Attack, q3::Slot::ChatAttacker, KeyIndex("F1"));
+        bindFrom(q3::Slot::Gauntlet, q3::Slot::GrapplingHook, KeyIndex("Mouse1"));
         page.setText(q3::PlayerName, QStringLiteral("^1Red\"Star"));
         page.setText(q3::HostName, QStringLiteral("\u00c6r\u00f8 \u20ac \u2713"));
         page.setListPosition(q3::Model, 73);

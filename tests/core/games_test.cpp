@@ -1,3 +1,4 @@
+#include "game_names.h"
 #include "games.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +8,6 @@
 using namespace vr;
 
 namespace {
-
-constexpr GameId Q1 = 0, Q2 = 1, HL = 2, Q3 = 3;
 
 TEST(SliderLabelText, RulesAndTheirEdges) {
     struct Case {
@@ -37,35 +36,38 @@ TEST(SliderLabelText, RulesAndTheirEdges) {
 
 TEST(GameSettings, NewPageHasTheTablesInitialValues) {
     GamePages pages;
-    for (GameId g : {Q1, Q2, HL, Q3}) {
+    for (Game g : kAllGames) {
         const GameSettings& page = pages.page(g);
-        for (int slot = 0; slot < page.slotCount(); ++slot) EXPECT_EQ(page.binding(slot), kNoKey);
+        for (int slot = 0; slot < page.slotCount(); ++slot)
+            EXPECT_EQ(page.binding(slot), kNoSelection);
         EXPECT_EQ(page.text(static_cast<int>(page.def().settings.size()) - 1), "//Alias");
     }
-    EXPECT_EQ(pages.page(Q1).slotCount(), 21);
-    EXPECT_EQ(pages.page(Q2).slotCount(), 26);
-    EXPECT_EQ(pages.page(HL).slotCount(), 39);
-    EXPECT_EQ(pages.page(Q3).slotCount(), 34);
-    EXPECT_EQ(pages.page(Q1).sliderLabel(q1::Brightness), "0.50");
-    EXPECT_EQ(pages.page(Q1).sliderPosition(q1::ScreenSize), 30);
-    EXPECT_EQ(pages.page(Q3).sliderLabel(q3::Handicap), "(none)");
-    EXPECT_EQ(pages.page(Q3).sliderLabel(q3::JoystickThreshold), "0.15");
-    EXPECT_EQ(pages.page(HL).text(hl::DecalLimit), "300");
-    EXPECT_EQ(pages.page(Q1).text(q1::HostName), "(none)");
-    EXPECT_TRUE(pages.page(Q2).listEntries(q2::Skin).isEmpty());
-    EXPECT_EQ(pages.page(Q2).listPosition(q2::Skin), -1);
+    EXPECT_EQ(pages.page(Game::Quake).slotCount(), 21);
+    EXPECT_EQ(pages.page(Game::Quake2).slotCount(), 26);
+    EXPECT_EQ(pages.page(Game::HalfLife).slotCount(), 39);
+    EXPECT_EQ(pages.page(Game::Quake3).slotCount(), 34);
+    EXPECT_EQ(pages.page(Game::Quake).sliderLabel(q1::Brightness), "0.50");
+    EXPECT_EQ(pages.page(Game::Quake).sliderPosition(q1::ScreenSize), 30);
+    EXPECT_EQ(pages.page(Game::Quake3).sliderLabel(q3::Handicap), "(none)");
+    EXPECT_EQ(pages.page(Game::Quake3).sliderLabel(q3::JoystickThreshold), "0.15");
+    EXPECT_EQ(pages.page(Game::HalfLife).text(hl::DecalLimit), "300");
+    EXPECT_EQ(pages.page(Game::Quake).text(q1::HostName), "(none)");
+    EXPECT_TRUE(pages.page(Game::Quake2).listEntries(q2::Skin).isEmpty());
+    EXPECT_EQ(pages.page(Game::Quake2).listPosition(q2::Skin), -1);
 }
 
 TEST(GameSettings, ControlNamesAreUniqueWithinAGame) {
-    for (GameId g : {Q1, Q2, HL, Q3}) {
+    for (Game g : kAllGames) {
         std::set<std::string> names;
-        for (const SettingDef& s : Game(g).settings) EXPECT_TRUE(names.insert(s.name).second) << s.name;
-        for (const DecorationDef& d : Game(g).decorations) EXPECT_TRUE(names.insert(d.name).second) << d.name;
+        for (const SettingDef& s : GameDefOf(g).settings)
+            EXPECT_TRUE(names.insert(s.name).second) << s.name;
+        for (const DecorationDef& d : GameDefOf(g).decorations)
+            EXPECT_TRUE(names.insert(d.name).second) << d.name;
     }
 }
 
 TEST(GameSettings, SlidersRefusePositionsOutsideTheirRange) {
-    GameSettings page(Q1);
+    GameSettings page(Game::Quake);
     EXPECT_FALSE(page.setSlider(q1::ScreenSize, 29));
     EXPECT_FALSE(page.setSlider(q1::ScreenSize, 121));
     EXPECT_EQ(page.sliderPosition(q1::ScreenSize), 30);
@@ -76,7 +78,7 @@ TEST(GameSettings, SlidersRefusePositionsOutsideTheirRange) {
 }
 
 TEST(GameSettings, ListsRefusePositionsBeyondTheirEntries) {
-    GameSettings page(Q1);
+    GameSettings page(Game::Quake);
     EXPECT_FALSE(page.setListPosition(q1::ShirtColor, 14));
     EXPECT_TRUE(page.setListPosition(q1::ShirtColor, 13));
     EXPECT_EQ(page.listText(q1::ShirtColor), "13 - Blue");
@@ -95,7 +97,7 @@ TEST(AppearanceLists, QuakeColoursShareTwoSwatches) {
 }
 
 TEST(AppearanceLists, ChoosingAQuake2ModelRefillsTheSkinsAndSelectsTheFirst) {
-    GameSettings page(Q2);
+    GameSettings page(Game::Quake2);
     int skinSignals = 0;
     QObject::connect(&page, &GameSettings::settingChanged, [&](int s) { skinSignals += s == q2::Skin; });
 
@@ -127,21 +129,22 @@ TEST(AppearanceLists, ChoosingAQuake2ModelRefillsTheSkinsAndSelectsTheFirst) {
 TEST(InitialSelections, StartFromTheFirstEntriesAndTheWeaponKeys) {
     GamePages pages;
     ApplyInitialSelections(pages);
-    EXPECT_EQ(pages.page(Q1).listPosition(q1::ShirtColor), 0);
-    EXPECT_EQ(pages.page(Q1).listPosition(q1::PantsColor), 0);
-    EXPECT_EQ(pages.page(Q2).listText(q2::Model), "Male");
-    EXPECT_EQ(pages.page(Q2).listText(q2::Skin), "Cipher");
-    EXPECT_EQ(pages.page(Q2).listText(q2::Handness), "Right");
-    EXPECT_EQ(pages.page(Q2).listText(q2::Crosshair), "(none)");
-    EXPECT_EQ(pages.page(HL).listText(hl::PlayerModel), "Gordon");
-    EXPECT_EQ(pages.page(Q3).listText(q3::Model), "Anarki -Blue");
-    const GameSettings& q3page = pages.page(Q3);
+    EXPECT_EQ(pages.page(Game::Quake).listPosition(q1::ShirtColor), 0);
+    EXPECT_EQ(pages.page(Game::Quake).listPosition(q1::PantsColor), 0);
+    EXPECT_EQ(pages.page(Game::Quake2).listText(q2::Model), "Male");
+    EXPECT_EQ(pages.page(Game::Quake2).listText(q2::Skin), "Cipher");
+    EXPECT_EQ(pages.page(Game::Quake2).listText(q2::Handness), "Right");
+    EXPECT_EQ(pages.page(Game::Quake2).listText(q2::Crosshair), "(none)");
+    EXPECT_EQ(pages.page(Game::HalfLife).listText(hl::PlayerModel), "Gordon");
+    EXPECT_EQ(pages.page(Game::Quake3).listText(q3::Model), "Anarki -Blue");
+    const GameSettings& q3page = pages.page(Game::Quake3);
     for (int slot = 0; slot < q3page.slotCount(); ++slot) {
-        const int expected = slot < 24 ? kNoKey : slot == 33 ? 48 : 49 + (slot - 24);
+        const int expected = slot < 24 ? kNoSelection : slot == 33 ? 48 : 49 + (slot - 24);
         EXPECT_EQ(q3page.binding(slot), expected) << slot;
     }
-    for (GameId g : {Q1, Q2, HL})
-        for (int slot = 0; slot < pages.page(g).slotCount(); ++slot) EXPECT_EQ(pages.page(g).binding(slot), kNoKey);
+    for (Game g : {Game::Quake, Game::Quake2, Game::HalfLife})
+        for (int slot = 0; slot < pages.page(g).slotCount(); ++slot)
+            EXPECT_EQ(pages.page(g).binding(slot), kNoSelection);
 }
 
 // Puts every setting of a page away from its built-in value.
@@ -167,8 +170,9 @@ TEST(Reset, FollowedByTheInitialSelectionsGivesAFreshStart) {
     ApplyInitialSelections(fresh);
     GamePages pages;
     ApplyInitialSelections(pages);
-    for (GameId g : {Q1, Q2, HL, Q3}) Scramble(pages.page(g));
-    for (GameId g : {Q1, Q2, HL, Q3}) {
+    for (Game g : kAllGames)
+        Scramble(pages.page(g));
+    for (Game g : kAllGames) {
         ResetGameSettings(pages, g);
         ApplyInitialSelections(pages);
         EXPECT_EQ(pages.page(g).values(), fresh.page(g).values()) << "game " << g;
@@ -182,30 +186,28 @@ TEST(Reset, FollowedByTheInitialSelectionsGivesAFreshStart) {
 TEST(Reset, TouchesOnlyItsGameButTheInitialSelectionsActOnAll) {
     GamePages pages;
     ApplyInitialSelections(pages);
-    Scramble(pages.page(Q2));
-    Scramble(pages.page(Q3));
-    const PageValues q2Before = pages.page(Q2).values();
-    ResetGameSettings(pages, Q1);
-    EXPECT_EQ(pages.page(Q2).values(), q2Before);
+    Scramble(pages.page(Game::Quake2));
+    Scramble(pages.page(Game::Quake3));
+    const PageValues q2Before = pages.page(Game::Quake2).values();
+    ResetGameSettings(pages, Game::Quake);
+    EXPECT_EQ(pages.page(Game::Quake2).values(), q2Before);
     ApplyInitialSelections(pages);
-    EXPECT_EQ(pages.page(Q2).listText(q2::Model), "Male");
-    EXPECT_EQ(pages.page(Q2).listText(q2::Handness), "Right");
-    EXPECT_EQ(pages.page(Q3).binding(33), 48);
-    EXPECT_EQ(pages.page(Q2).text(q2::HostName), q2Before.settings[q2::HostName].text);
+    EXPECT_EQ(pages.page(Game::Quake2).listText(q2::Model), "Male");
+    EXPECT_EQ(pages.page(Game::Quake2).listText(q2::Handness), "Right");
+    EXPECT_EQ(pages.page(Game::Quake3).binding(33), 48);
+    EXPECT_EQ(pages.page(Game::Quake2).text(q2::HostName), q2Before.settings[q2::HostName].text);
 
     GamePages untouched;
-    ResetGameSettings(untouched, 4);
-    ResetGameSettings(untouched, -1);
-    EXPECT_EQ(untouched.page(Q1).values(), GameSettings(Q1).values());
+    EXPECT_EQ(untouched.page(Game::Quake).values(), GameSettings(Game::Quake).values());
 }
 
 class DuplicateKey : public testing::Test {
 protected:
     void SetUp() override {
         ApplyInitialSelections(pages);
-        pages.startupComplete = true;
+        pages.duplicateRuleActive = true;
     }
-    int Leave(GameId g, int slot) {
+    int Leave(Game g, int slot) {
         GameSettings& page = pages.page(g);
         return CheckDuplicateKey(pages, g, slot, page.binding(slot), page.slotCount());
     }
@@ -213,55 +215,56 @@ protected:
 };
 
 TEST_F(DuplicateKey, TheSlotLeftGoesToNoneOncePerOtherHolder) {
-    GameSettings& q1page = pages.page(Q1);
+    GameSettings& q1page = pages.page(Game::Quake);
     q1page.setBinding(0, 1); // Attack: Mouse1
     q1page.setBinding(7, 1); // Run: Mouse1
-    EXPECT_EQ(Leave(Q1, 7), 1);
-    EXPECT_EQ(q1page.binding(7), kKeyNone);
+    EXPECT_EQ(Leave(Game::Quake, 7), 1);
+    EXPECT_EQ(q1page.binding(7), kKeyNoneEntry);
     EXPECT_EQ(q1page.binding(0), 1);
 
     // Two other slots already share the key: two messages.
     q1page.setBinding(18, 11);
     q1page.setBinding(20, 11);
     q1page.setBinding(3, 11);
-    EXPECT_EQ(Leave(Q1, 3), 2);
-    EXPECT_EQ(q1page.binding(3), kKeyNone);
+    EXPECT_EQ(Leave(Game::Quake, 3), 2);
+    EXPECT_EQ(q1page.binding(3), kKeyNoneEntry);
     EXPECT_EQ(q1page.binding(18), 11);
     EXPECT_EQ(q1page.binding(20), 11);
 }
 
 TEST_F(DuplicateKey, NoneAndNoSelectionNeverCount) {
-    GameSettings& page = pages.page(Q2);
-    for (int slot = 0; slot < 5; ++slot) page.setBinding(slot, kKeyNone);
-    EXPECT_EQ(Leave(Q2, 2), 0);
-    EXPECT_EQ(Leave(Q2, 20), 0); // -1, like every other untouched slot
+    GameSettings& page = pages.page(Game::Quake2);
+    for (int slot = 0; slot < 5; ++slot)
+        page.setBinding(slot, kKeyNoneEntry);
+    EXPECT_EQ(Leave(Game::Quake2, 2), 0);
+    EXPECT_EQ(Leave(Game::Quake2, 20), 0); // -1, like every other untouched slot
 }
 
 TEST_F(DuplicateKey, TheLastSlotsAndOtherPanesTakePart) {
-    pages.page(Q3).setBinding(0, 48); // "0" is Grappling Hook's initial key
-    EXPECT_EQ(Leave(Q3, 0), 1);
-    EXPECT_EQ(pages.page(Q3).binding(0), kKeyNone);
+    pages.page(Game::Quake3).setBinding(0, 48); // "0" is Grappling Hook's initial key
+    EXPECT_EQ(Leave(Game::Quake3, 0), 1);
+    EXPECT_EQ(pages.page(Game::Quake3).binding(0), kKeyNoneEntry);
 
-    pages.page(HL).setBinding(3, 44);
-    pages.page(HL).setBinding(38, 44); // second controls page against the first
-    EXPECT_EQ(Leave(HL, 38), 1);
-    EXPECT_EQ(pages.page(HL).binding(38), kKeyNone);
+    pages.page(Game::HalfLife).setBinding(3, 44);
+    pages.page(Game::HalfLife).setBinding(38, 44); // second controls page against the first
+    EXPECT_EQ(Leave(Game::HalfLife, 38), 1);
+    EXPECT_EQ(pages.page(Game::HalfLife).binding(38), kKeyNoneEntry);
 }
 
 TEST_F(DuplicateKey, GamesAreIndependent) {
-    pages.page(Q1).setBinding(0, 11);
-    pages.page(Q2).setBinding(0, 11);
-    EXPECT_EQ(Leave(Q1, 0), 0);
-    EXPECT_EQ(Leave(Q2, 0), 0);
-    EXPECT_EQ(pages.page(Q2).binding(0), 11);
+    pages.page(Game::Quake).setBinding(0, 11);
+    pages.page(Game::Quake2).setBinding(0, 11);
+    EXPECT_EQ(Leave(Game::Quake, 0), 0);
+    EXPECT_EQ(Leave(Game::Quake2, 0), 0);
+    EXPECT_EQ(pages.page(Game::Quake2).binding(0), 11);
 }
 
 TEST_F(DuplicateKey, SilentUntilStartupIsComplete) {
-    pages.startupComplete = false;
-    pages.page(Q1).setBinding(0, 1);
-    pages.page(Q1).setBinding(1, 1);
-    EXPECT_EQ(Leave(Q1, 1), 0);
-    EXPECT_EQ(pages.page(Q1).binding(1), 1);
+    pages.duplicateRuleActive = false;
+    pages.page(Game::Quake).setBinding(0, 1);
+    pages.page(Game::Quake).setBinding(1, 1);
+    EXPECT_EQ(Leave(Game::Quake, 1), 0);
+    EXPECT_EQ(pages.page(Game::Quake).binding(1), 1);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "game_names.h"
 #include "keys.h"
 
 #include <gtest/gtest.h>
@@ -5,8 +6,6 @@
 using namespace vr;
 
 namespace {
-
-constexpr int Q1 = 0, Q2 = 1, HL = 2, Q3 = 3;
 
 // Every row, every game: the entry shown and the token written.
 TEST(EngineKeyName, EveryRowForEveryGame) {
@@ -72,31 +71,33 @@ TEST(EngineKeyName, EveryRowForEveryGame) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.key);
         EXPECT_STREQ(KeyList()[r.key], r.entry);
-        EXPECT_EQ(EngineKeyName(Q1, r.key), QString::fromLatin1(r.q1));
-        for (int g : {Q2, HL, Q3}) EXPECT_EQ(EngineKeyName(g, r.key), QString::fromLatin1(r.others));
+        EXPECT_EQ(EngineKeyName(Game::Quake, r.key), QString::fromLatin1(r.q1));
+        for (Game g : {Game::Quake2, Game::HalfLife, Game::Quake3})
+            EXPECT_EQ(EngineKeyName(g, r.key), QString::fromLatin1(r.others));
     }
     // Letters are shown in capitals and written in lower case; function keys as shown.
     for (int i = 0; i < 26; ++i) {
         const QString upper(QChar('A' + i));
         EXPECT_EQ(QString::fromLatin1(KeyList()[22 + i]), upper);
-        for (int g : {Q1, Q2, HL, Q3}) EXPECT_EQ(EngineKeyName(g, 22 + i), upper.toLower());
+        for (Game g : kAllGames)
+            EXPECT_EQ(EngineKeyName(g, 22 + i), upper.toLower());
     }
     for (int i = 0; i < 12; ++i) {
         const QString name = QStringLiteral("F%1").arg(i + 1);
         EXPECT_EQ(QString::fromLatin1(KeyList()[69 + i]), name);
-        for (int g : {Q1, Q2, HL, Q3}) EXPECT_EQ(EngineKeyName(g, 69 + i), name);
+        for (Game g : kAllGames)
+            EXPECT_EQ(EngineKeyName(g, 69 + i), name);
     }
     for (int i = 0; i < 10; ++i)
-        for (int g : {Q1, Q2, HL, Q3}) EXPECT_EQ(EngineKeyName(g, 48 + i), QString::number(i));
+        for (Game g : kAllGames)
+            EXPECT_EQ(EngineKeyName(g, 48 + i), QString::number(i));
 }
 
 TEST(EngineKeyName, OutsideTheTablesIsEmpty) {
-    for (int g : {Q1, Q2, HL, Q3}) {
+    for (Game g : kAllGames) {
         EXPECT_TRUE(EngineKeyName(g, -1).isEmpty());
         EXPECT_TRUE(EngineKeyName(g, 97).isEmpty());
     }
-    EXPECT_TRUE(EngineKeyName(-1, 1).isEmpty());
-    EXPECT_TRUE(EngineKeyName(4, 1).isEmpty());
 }
 
 } // namespace

@@ -16,15 +16,15 @@ namespace {
 // ---- golden files -----------------------------------------------------------------------------
 
 struct GoldenCase {
-    GameId game;
+    Game game;
     bool filled;
     friend void PrintTo(const GoldenCase& c, std::ostream* os) {
-        *os << kGameNames[c.game] << (c.filled ? " full" : " default");
+        *os << GameWord(c.game) << (c.filled ? " full" : " default");
     }
 };
 
 std::string GoldenName(const ::testing::TestParamInfo<GoldenCase>& info) {
-    return std::string(kGameNames[info.param.game]) + (info.param.filled ? "_full" : "_default");
+    return std::string(GameWord(info.param.game)) + (info.param.filled ? "_full" : "_default");
 }
 
 class ConfigGolden : public ::testing::TestWithParam<GoldenCase> {};
@@ -36,21 +36,23 @@ TEST_P(ConfigGolden, MatchesTheHandWrittenFileByteForByte) {
     if (c.filled) FillPage(pages.page(c.game));
     const QString name =
         QStringLiteral("golden/%1_%2.cfg")
-            .arg(QLatin1String(kGameNames[c.game]), QLatin1String(c.filled ? "full" : "default"));
+            .arg(QLatin1String(GameWord(c.game)), QLatin1String(c.filled ? "full" : "default"));
     EXPECT_TRUE(SameBytes(ReadFixture(name), GameConfigText(pages.page(c.game))));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllGames, ConfigGolden,
-                         ::testing::Values(GoldenCase{0, false}, GoldenCase{0, true}, GoldenCase{1, false},
-                                           GoldenCase{1, true}, GoldenCase{2, false}, GoldenCase{2, true},
-                                           GoldenCase{3, false}, GoldenCase{3, true}),
+                         ::testing::Values(GoldenCase{Game::Quake, false}, GoldenCase{Game::Quake, true},
+                                           GoldenCase{Game::Quake2, false}, GoldenCase{Game::Quake2, true},
+                                           GoldenCase{Game::HalfLife, false},
+                                           GoldenCase{Game::HalfLife, true}, GoldenCase{Game::Quake3, false},
+                                           GoldenCase{Game::Quake3, true}),
                          GoldenName);
 
 // ---- single lines -----------------------------------------------------------------------------
 
 struct LineCase {
     const char* name;
-    GameId game;
+    Game game;
     std::function<void(GameSettings&)> change;
     int line; // 1-based line of the file
     const char* expected;
@@ -59,54 +61,54 @@ struct LineCase {
 // The line forms that the golden pages do not show.
 TEST(ConfigLine, EdgeValues) {
     const LineCase cases[] = {
-        {"unbound slot is a comment", 0, [](GameSettings& p) { p.setBinding(0, kNoKey); }, 4,
+        {"unbound slot is a comment", Game::Quake, [](GameSettings& p) { p.setBinding(0, kNoSelection); }, 4,
          "//bind \"\" \"+attack\""},
-        {"(none) slot is a comment, not Space", 0, [](GameSettings& p) { p.setBinding(0, kKeyNone); }, 4,
-         "//bind \" \" \"+attack\""},
-        {"(none) on a later slot", 2, [](GameSettings& p) { p.setBinding(38, kKeyNone); }, 42,
-         "//bind \" \" \"quit\""},
-        {"Space is bound", 3, [](GameSettings& p) { p.setBinding(33, 11); }, 42,
+        {"(none) slot is a comment, not Space", Game::Quake,
+         [](GameSettings& p) { p.setBinding(0, kKeyNoneEntry); }, 4, "//bind \" \" \"+attack\""},
+        {"(none) on a later slot", Game::HalfLife, [](GameSettings& p) { p.setBinding(38, kKeyNoneEntry); },
+         42, "//bind \" \" \"quit\""},
+        {"Space is bound", Game::Quake3, [](GameSettings& p) { p.setBinding(33, 11); }, 42,
          "bind \"SPACE\" \"weapon 10\""},
-        {"colours unselected", 0,
+        {"colours unselected", Game::Quake,
          [](GameSettings& p) {
              p.setListPosition(q1::ShirtColor, -1);
              p.setListPosition(q1::PantsColor, -1);
          },
          24, "color \"-1\" \"-1\""},
-        {"empty host name", 0, [](GameSettings& p) { p.setText(q1::HostName, QString()); }, 22,
+        {"empty host name", Game::Quake, [](GameSettings& p) { p.setText(q1::HostName, QString()); }, 22,
          "hostname \"\""},
-        {"trimmed slider label", 0,
+        {"trimmed slider label", Game::Quake,
          [](GameSettings& p) { p.setSliderLabel(q1::ScreenSize, QStringLiteral(" 60 ")); }, 28,
          "viewsize \"60\""},
-        {"yaw keeps its sign when inverted", 0, [](GameSettings& p) { p.setChecked(q1::InvertMouse, true); },
-         35, "m_yaw \"0.022\""},
-        {"no handedness", 1, [](GameSettings& p) { p.setListPosition(q2::Handness, -1); }, 31,
+        {"yaw keeps its sign when inverted", Game::Quake,
+         [](GameSettings& p) { p.setChecked(q1::InvertMouse, true); }, 35, "m_yaw \"0.022\""},
+        {"no handedness", Game::Quake2, [](GameSettings& p) { p.setListPosition(q2::Handness, -1); }, 31,
          "set hand \"-1\""},
-        {"no skin selected", 1, [](GameSettings& p) { p.setListPosition(q2::Skin, -1); }, 30,
+        {"no skin selected", Game::Quake2, [](GameSettings& p) { p.setListPosition(q2::Skin, -1); }, 30,
          "set skin \"Male/\""},
-        {"no model selected", 1, [](GameSettings& p) { p.setListPosition(q2::Model, -1); }, 30,
+        {"no model selected", Game::Quake2, [](GameSettings& p) { p.setListPosition(q2::Model, -1); }, 30,
          "set skin \"/\""},
-        {"crosshair unselected writes 0", 1, [](GameSettings& p) { p.setListPosition(q2::Crosshair, -1); },
-         47, "set crosshair \"0\""},
-        {"crosshair by position", 1, [](GameSettings& p) { p.setListPosition(q2::Crosshair, 2); }, 47,
-         "set crosshair \"2\""},
-        {"cd music on: cd_nocd 0", 1, [](GameSettings& p) { p.setChecked(q2::CdMusic, true); }, 52,
+        {"crosshair unselected writes 0", Game::Quake2,
+         [](GameSettings& p) { p.setListPosition(q2::Crosshair, -1); }, 47, "set crosshair \"0\""},
+        {"crosshair by position", Game::Quake2, [](GameSettings& p) { p.setListPosition(q2::Crosshair, 2); },
+         47, "set crosshair \"2\""},
+        {"cd music on: cd_nocd 0", Game::Quake2, [](GameSettings& p) { p.setChecked(q2::CdMusic, true); }, 52,
          "set cd_nocd \"0\""},
-        {"line break in a name stays on its line", 1,
+        {"line break in a name stays on its line", Game::Quake2,
          [](GameSettings& p) { p.setText(q2::PlayerName, QStringLiteral("a\r\nquit\nb")); }, 28,
          "name \"a  quit b\""},
-        {"emptied decal limit", 2, [](GameSettings& p) { p.setText(hl::DecalLimit, QString()); }, 44,
-         "mp_decals \"\""},
-        {"mouse filter", 2, [](GameSettings& p) { p.setChecked(hl::MouseFilter, true); }, 51,
+        {"emptied decal limit", Game::HalfLife, [](GameSettings& p) { p.setText(hl::DecalLimit, QString()); },
+         44, "mp_decals \"\""},
+        {"mouse filter", Game::HalfLife, [](GameSettings& p) { p.setChecked(hl::MouseFilter, true); }, 51,
          "m_filter \"1\""},
-        {"model unselected", 3, [](GameSettings& p) { p.setListPosition(q3::Model, -1); }, 30,
+        {"model unselected", Game::Quake3, [](GameSettings& p) { p.setListPosition(q3::Model, -1); }, 30,
          "seta model \"ERROR 1\""},
-        {"head model follows", 3, [](GameSettings& p) { p.setListPosition(q3::Model, 23); }, 31,
+        {"head model follows", Game::Quake3, [](GameSettings& p) { p.setListPosition(q3::Model, 23); }, 31,
          "seta headmodel \"Doom/Red\""},
-        {"handicap by position, not label", 3,
+        {"handicap by position, not label", Game::Quake3,
          [](GameSettings& p) { p.setSliderLabel(q3::Handicap, QStringLiteral("(none)")); }, 32,
          "seta handicap \"100\""},
-        {"yaw keeps its sign (Quake III Arena)", 3,
+        {"yaw keeps its sign (Quake III Arena)", Game::Quake3,
          [](GameSettings& p) { p.setChecked(q3::InvertMouse, true); }, 46, "seta m_yaw \"0.022\""},
     };
     for (const LineCase& c : cases) {
@@ -123,14 +125,14 @@ TEST(ConfigLine, EdgeValues) {
 // What follows the separator: the alias text's own line breaks as CR LF, one CR LF, Half-Life's two lines.
 TEST(ConfigEnding, AliasText) {
     struct Case {
-        GameId game;
+        Game game;
         const char* alias;
         const char* ending;
     } const cases[] = {
-        {0, "", "//-----------------------\r\n\r\n"},
-        {0, "a\r\nb\rc\n", "-\r\na\r\nb\r\nc\r\n\r\n"},
-        {2, "", "-\r\n\r\n \r\n \r\n"},
-        {3, "x \"y\"", "---------------------------\r\nx \"y\"\r\n"},
+        {Game::Quake, "", "//-----------------------\r\n\r\n"},
+        {Game::Quake, "a\r\nb\rc\n", "-\r\na\r\nb\r\nc\r\n\r\n"},
+        {Game::HalfLife, "", "-\r\n\r\n \r\n \r\n"},
+        {Game::Quake3, "x \"y\"", "---------------------------\r\nx \"y\"\r\n"},
     };
     for (const Case& c : cases) {
         GamePages pages;
@@ -161,21 +163,21 @@ TEST(WriteGameConfig, ReplacesALongerFileWithExactlyTheText) {
     WriteAll(path, QByteArray(100000, 'x'));
     GamePages pages;
     ApplyInitialSelections(pages);
-    const FileResult result = WriteGameConfig(path, pages.page(1));
+    const FileResult result = WriteGameConfig(path, pages.page(Game::Quake2));
     ASSERT_TRUE(result.ok) << result.reason.toStdString();
-    EXPECT_EQ(ReadAll(path), GameConfigText(pages.page(1)));
+    EXPECT_EQ(ReadAll(path), GameConfigText(pages.page(Game::Quake2)));
 }
 
 TEST(WriteGameConfig, FailureIsReportedWithTheSystemsReason) {
     QTemporaryDir dir;
     GamePages pages;
     const QString inMissingFolder = dir.filePath(QStringLiteral("missing/q.cfg"));
-    FileResult result = WriteGameConfig(inMissingFolder, pages.page(0));
+    FileResult result = WriteGameConfig(inMissingFolder, pages.page(Game::Quake));
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.reason.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(inMissingFolder));
 
-    result = WriteGameConfig(dir.path(), pages.page(0)); // a folder
+    result = WriteGameConfig(dir.path(), pages.page(Game::Quake)); // a folder
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(QFileInfo(dir.path()).isDir());
 }
@@ -189,7 +191,7 @@ TEST(WriteGameConfig, AFailedWriteLeavesTheOldFileAsItWas) {
     FileResult result;
     {
         const FileSizeLimit diskFull(512);
-        result = WriteGameConfig(path, pages.page(2));
+        result = WriteGameConfig(path, pages.page(Game::HalfLife));
     }
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.reason.isEmpty());

@@ -38,7 +38,7 @@ QStringList FocusChain(QWidget* dialog, QWidget* first) {
 }
 
 // A page as a fresh window shows it before any defaults are loaded.
-PageValues InitialPage(GameId game) {
+PageValues InitialPage(Game game) {
     GamePages fresh;
     ApplyInitialSelections(fresh);
     return fresh.page(game).values();
@@ -134,15 +134,17 @@ void DialogsTest::windows() {
 void DialogsTest::openingPreselectsCurrentGame() {
     Harness h;
     Commands commands(h.context);
-    for (const GameId current : {2, 3}) {
+    for (const Game current : {Game::HalfLife, Game::Quake3}) {
         h.current = current;
         commands.openReset();
         commands.openSaveAsDefault();
         commands.openApply();
-        QCOMPARE(Child<QComboBox>(h.context.dialogs[DlgReset], "Combo_Reset")->currentIndex(), current);
-        QCOMPARE(Child<QComboBox>(h.context.dialogs[DlgDefault], "Combo_Default")->currentIndex(), current);
+        QCOMPARE(Child<QComboBox>(h.context.dialogs[DlgReset], "Combo_Reset")->currentIndex(),
+                 GameIndex(current));
+        QCOMPARE(Child<QComboBox>(h.context.dialogs[DlgDefault], "Combo_Default")->currentIndex(),
+                 GameIndex(current));
         QWidget* apply = h.context.dialogs[DlgApply];
-        QCOMPARE(Child<QComboBox>(apply, "Combo_Apply(1)")->currentIndex(), current);
+        QCOMPARE(Child<QComboBox>(apply, "Combo_Apply(1)")->currentIndex(), GameIndex(current));
         QCOMPARE(Child<QComboBox>(apply, "Combo_Apply(0)")->currentIndex(), -1);
         QVERIFY(!Child<QPushButton>(apply, "Cmd_Apply(0)")->isEnabled());
         QCOMPARE(apply->focusWidget(), Child<QWidget>(apply, "Combo_Apply(0)"));
@@ -153,29 +155,29 @@ void DialogsTest::openingPreselectsCurrentGame() {
 
 void DialogsTest::resetButton() {
     Harness h;
-    h.current = 1;
-    GameSettings& quake2 = h.pages.page(1);
+    h.current = Game::Quake2;
+    GameSettings& quake2 = h.pages.page(Game::Quake2);
     quake2.setBinding(0, 5);
     quake2.setText(q2::PlayerName, QStringLiteral("Player"));
     quake2.setListPosition(q2::Model, 2);
-    h.pages.page(0).setBinding(3, 7);
-    h.pages.page(3).setBinding(24, 0); // a weapon key taken off
+    h.pages.page(Game::Quake).setBinding(3, 7);
+    h.pages.page(Game::Quake3).setBinding(24, 0); // a weapon key taken off
 
     Commands commands(h.context);
     commands.openReset();
     QWidget* dialog = h.context.dialogs[DlgReset];
     auto* reset = Child<QPushButton>(dialog, "Cmd_reset(0)");
     reset->click();
-    QVERIFY(quake2.values() == InitialPage(1));
-    QCOMPARE(h.pages.page(3).binding(24), 49); // the initial selections act on every page
-    QCOMPARE(h.pages.page(0).binding(3), 7);
+    QVERIFY(quake2.values() == InitialPage(Game::Quake2));
+    QCOMPARE(h.pages.page(Game::Quake3).binding(24), 49); // the initial selections act on every page
+    QCOMPARE(h.pages.page(Game::Quake).binding(3), 7);
     QVERIFY(h.prompter.messages.empty());
     QCOMPARE(h.context.dialogs[DlgReset], dialog); // stays open
 
     // Another game chosen in the list is reset, not the one on screen.
     Child<QComboBox>(dialog, "Combo_Reset")->setCurrentIndex(0);
     reset->click();
-    QVERIFY(h.pages.page(0).values() == InitialPage(0));
+    QVERIFY(h.pages.page(Game::Quake).values() == InitialPage(Game::Quake));
 
     Child<QPushButton>(dialog, "Cmd_reset(1)")->click();
     QVERIFY(!h.context.dialogs[DlgReset]);
@@ -211,8 +213,8 @@ void DialogsTest::applyButtonRules() {
 
 void DialogsTest::applyCopiesOntoTarget() {
     Harness h;
-    GameSettings& quake = h.pages.page(0);
-    GameSettings& quake3 = h.pages.page(3);
+    GameSettings& quake = h.pages.page(Game::Quake);
+    GameSettings& quake3 = h.pages.page(Game::Quake3);
     quake.setText(q1::PlayerName, QStringLiteral("Ranger"));
     quake.setBinding(0, 5);
     quake3.setChecked(q3::Autoswitch, true);
@@ -228,7 +230,7 @@ void DialogsTest::applyCopiesOntoTarget() {
     QCOMPARE(quake3.binding(0), 5);
     QVERIFY(quake3.checked(q3::Autoswitch)); // no counterpart: untouched
     QVERIFY(quake.values() == source);
-    QVERIFY(h.pages.startupComplete);
+    QVERIFY(h.pages.duplicateRuleActive);
     QVERIFY(h.prompter.messages.empty());
     QCOMPARE(h.context.dialogs[DlgApply], dialog);
     QCOMPARE(Child<QComboBox>(dialog, "Combo_Apply(0)")->currentIndex(), 3);
@@ -238,12 +240,12 @@ void DialogsTest::applyCopiesOntoTarget() {
 // Three files written; the question is about the Default file only, asked once per click.
 void DialogsTest::saveAsDefault() {
     Harness h;
-    h.current = 1;
-    GameSettings& page = h.pages.page(1);
+    h.current = Game::Quake2;
+    GameSettings& page = h.pages.page(Game::Quake2);
     page.setText(q2::PlayerName, QStringLiteral("Strogg"));
-    const QString defaultPath = h.path(DefaultFileName(1));
-    const QString numericPath = h.path(NumericFileName(1));
-    const QString aliasPath = h.path(AliasFileName(1));
+    const QString defaultPath = h.path(DefaultFileName(Game::Quake2));
+    const QString numericPath = h.path(NumericFileName(Game::Quake2));
+    const QString aliasPath = h.path(AliasFileName(Game::Quake2));
     Harness::write(numericPath, "stale");
 
     Commands commands(h.context);
@@ -301,8 +303,8 @@ void DialogsTest::saveAsDefaultReportsFailures() {
     QCOMPARE(shown.title, QStringLiteral("Vevaruza Rore"));
     QCOMPARE(shown.icon, Prompter::Icon::Warning);
     QVERIFY2(shown.text.contains(named), qPrintable(shown.text));
-    QCOMPARE(FileExists(h.context.dataFolder + DefaultFileName(0)), defaultWritten);
-    QVERIFY(!FileExists(h.context.dataFolder + AliasFileName(0)));
+    QCOMPARE(FileExists(h.context.dataFolder + DefaultFileName(Game::Quake)), defaultWritten);
+    QVERIFY(!FileExists(h.context.dataFolder + AliasFileName(Game::Quake)));
 }
 
 void DialogsTest::savedGamesOffered_data() {
@@ -329,10 +331,10 @@ void DialogsTest::savedGamesOffered() {
     Commands commands(h.context);
     Open(commands, command);
     QWidget* dialog = h.context.dialogs[command == "openLoad" ? DlgLoad : DlgRemove];
-    for (GameId g = 0; g < kGameCount; ++g) {
-        auto* box = Child<QCheckBox>(dialog, QStringLiteral("Check_Remove(%1)").arg(g));
-        QCOMPARE(box->text(), QString::fromLatin1(Game(g).name));
-        QCOMPARE(box->isEnabled(), offered[g]);
+    for (const Game g : kAllGames) {
+        auto* box = Child<QCheckBox>(dialog, QStringLiteral("Check_Remove(%1)").arg(GameIndex(g)));
+        QCOMPARE(box->text(), QString::fromLatin1(GameDefOf(g).name));
+        QCOMPARE(box->isEnabled(), offered[GameIndex(g)]);
         QVERIFY(!box->isChecked());
     }
     QCOMPARE(Child<QPushButton>(dialog, "Cmd_Remove(0)")->isEnabled(), action);
@@ -340,9 +342,10 @@ void DialogsTest::savedGamesOffered() {
 
 void DialogsTest::loadTickedGames() {
     Harness h;
-    for (const GameId g : {0, 2}) {
+    for (const Game g : {Game::Quake, Game::HalfLife}) {
         GameSettings& page = h.pages.page(g);
-        page.setText(g == 0 ? int(q1::PlayerName) : int(hl::PlayerName), QStringLiteral("Saved %1").arg(g));
+        page.setText(g == Game::Quake ? int(q1::PlayerName) : int(hl::PlayerName),
+                     QStringLiteral("Saved %1").arg(GameIndex(g)));
         QVERIFY(WriteGameConfig(h.path(DefaultFileName(g)), page));
         QVERIFY(SaveNumericDefaults(page, h.folder()));
         ResetGameSettings(h.pages, g);
@@ -355,8 +358,8 @@ void DialogsTest::loadTickedGames() {
     Child<QCheckBox>(dialog, "Check_Remove(0)")->setChecked(true);
     Child<QPushButton>(dialog, "Cmd_Remove(0)")->click();
 
-    QCOMPARE(h.pages.page(0).text(q1::PlayerName), QStringLiteral("Saved 0"));
-    QVERIFY(h.pages.page(2).values() == InitialPage(2)); // not ticked
+    QCOMPARE(h.pages.page(Game::Quake).text(q1::PlayerName), QStringLiteral("Saved 0"));
+    QVERIFY(h.pages.page(Game::HalfLife).values() == InitialPage(Game::HalfLife)); // not ticked
     QVERIFY(h.prompter.messages.empty());
     QVERIFY(!h.context.dialogs[DlgLoad]);
     QTRY_VERIFY(dialog.isNull());
@@ -364,7 +367,7 @@ void DialogsTest::loadTickedGames() {
 
 void DialogsTest::loadReportsProblemsInGameOrder() {
     Harness h;
-    for (const GameId g : {2, 0}) {
+    for (const Game g : {Game::HalfLife, Game::Quake}) {
         Harness::write(h.path(DefaultFileName(g)), "");
         Harness::write(h.path(NumericFileName(g)), BrokenNumeric());
     }
@@ -379,8 +382,8 @@ void DialogsTest::loadReportsProblemsInGameOrder() {
     const FakePrompter::Shown& shown = h.prompter.messages[0];
     QCOMPARE(shown.title, QStringLiteral("Vevaruza Rore"));
     QCOMPARE(shown.icon, Prompter::Icon::Warning);
-    const qsizetype quake = shown.text.indexOf(NumericFileName(0));
-    const qsizetype halfLife = shown.text.indexOf(NumericFileName(2));
+    const qsizetype quake = shown.text.indexOf(NumericFileName(Game::Quake));
+    const qsizetype halfLife = shown.text.indexOf(NumericFileName(Game::HalfLife));
     QVERIFY2(quake >= 0 && halfLife > quake, qPrintable(shown.text));
     QVERIFY(!h.context.dialogs[DlgLoad]);
 }
@@ -388,12 +391,13 @@ void DialogsTest::loadReportsProblemsInGameOrder() {
 void DialogsTest::removeDeletesAndResets() {
     Harness h;
     const QStringList kept{"Default.h_l", "Numeric.h_l", "Alias.h_l", "Numeric.q_2"};
-    for (const QString& name : kept + QStringList{"Default.q_1", "Numeric.q_1"}) Harness::write(h.path(name), "x");
-    h.pages.page(0).setBinding(0, 5);
-    h.pages.page(0).setText(q1::Alias, QStringLiteral("bind x y"));
-    h.pages.page(1).setListPosition(q2::Model, 2);
-    h.pages.page(2).setBinding(0, 6);
-    h.pages.page(3).setBinding(24, 0);
+    for (const QString& name : kept + QStringList{"Default.q_1", "Numeric.q_1"})
+        Harness::write(h.path(name), "x");
+    h.pages.page(Game::Quake).setBinding(0, 5);
+    h.pages.page(Game::Quake).setText(q1::Alias, QStringLiteral("bind x y"));
+    h.pages.page(Game::Quake2).setListPosition(q2::Model, 2);
+    h.pages.page(Game::HalfLife).setBinding(0, 6);
+    h.pages.page(Game::Quake3).setBinding(24, 0);
 
     Commands commands(h.context);
     commands.openRemove();
@@ -407,10 +411,11 @@ void DialogsTest::removeDeletesAndResets() {
     left.sort();
     expected.sort();
     QCOMPARE(left, expected);
-    QVERIFY(h.pages.page(0).values() == InitialPage(0));
-    QCOMPARE(h.pages.page(1).listPosition(q2::Model), 0); // initial selections again, on every page
-    QCOMPARE(h.pages.page(3).binding(24), 49);
-    QCOMPARE(h.pages.page(2).binding(0), 6); // not ticked: kept
+    QVERIFY(h.pages.page(Game::Quake).values() == InitialPage(Game::Quake));
+    QCOMPARE(h.pages.page(Game::Quake2).listPosition(q2::Model),
+             0); // initial selections again, on every page
+    QCOMPARE(h.pages.page(Game::Quake3).binding(24), 49);
+    QCOMPARE(h.pages.page(Game::HalfLife).binding(0), 6); // not ticked: kept
     QVERIFY(h.prompter.messages.empty());
     QVERIFY(!h.context.dialogs[DlgRemove]);
 }

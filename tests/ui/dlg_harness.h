@@ -18,12 +18,12 @@ struct Harness {
     QWidget main;
     GamePages pages;
     FakePrompter prompter;
-    GameId current = 0;
+    Game current = Game::Quake;
     AppContext context{pages, folder(), prompter, &main, [this] { return current; }};
 
     Harness() {
         ApplyInitialSelections(pages);
-        pages.startupComplete = true;
+        pages.duplicateRuleActive = true;
         main.setGeometry(200, 150, 499, 402);
         main.show();
     }

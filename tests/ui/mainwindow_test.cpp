@@ -139,10 +139,10 @@ private slots:
 
         QCOMPARE(w->windowTitle(), QStringLiteral("Vevaruza Rore v2.0.8"));
         QCOMPARE(w->context().dataFolder, dataFolder + QLatin1Char('/'));
-        QVERIFY(w->pages().startupComplete);
+        QVERIFY(w->pages().duplicateRuleActive);
         auto* tabs = Find<QTabWidget>(w, "Tabstrip_Game");
         QCOMPARE(tabs->currentIndex(), 0);
-        QCOMPARE(w->currentGame(), 0);
+        QCOMPARE(w->currentGame(), Game::Quake);
         QCOMPARE(tabs->tabText(1), QStringLiteral(" Quake II"));
         QCOMPARE(tabs->tabText(3), QStringLiteral("Quake III Arena"));
         QVERIFY(!Find<QWidget>(w, "Frame_Editor")->isVisibleTo(w));
@@ -155,7 +155,7 @@ private slots:
                          p == 0);
             }
         }
-        QVERIFY(!Find<QGroupBox>(w, "Frame_HlMenu(4)")->isVisibleTo(w->gamePage(2)));
+        QVERIFY(!Find<QGroupBox>(w, "Frame_HlMenu(4)")->isVisibleTo(w->gamePage(Game::HalfLife)));
         for (QAction* action : w->findChildren<QAction*>(QRegularExpression(QStringLiteral("^mnu_"))))
             QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
 
@@ -204,7 +204,7 @@ private slots:
         QVERIFY(!splash->isVisible());
         QVERIFY(!splash->timer()->isActive());
         QVERIFY(startup.mainWindow()->isVisible());
-        QVERIFY(startup.mainWindow()->pages().startupComplete);
+        QVERIFY(startup.mainWindow()->pages().duplicateRuleActive);
 
         // A second start in the same session is refused while this one holds the lock.
         FakePrompter second;
@@ -256,8 +256,9 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Numeric\\.q_2:2: ")));
         MainWindow* w = open(program.path());
         QVERIFY(m_prompter.messages.empty());
-        QVERIFY(w->pages().startupComplete);
-        QCOMPARE(w->pages().page(1).binding(0), kNoKey); // an unreadable file applies nothing
+        QVERIFY(w->pages().duplicateRuleActive);
+        QCOMPARE(w->pages().page(Game::Quake2).binding(0),
+                 kNoSelection); // an unreadable file applies nothing
     }
 
     void pagesBehindOtherTabsAreMadeOnceTheWindowIsUp() {
@@ -273,30 +274,31 @@ private slots:
         QCOMPARE(Find<QComboBox>(m_window.get(), "Combo_Q2Model")->currentText(), QStringLiteral("Male"));
         QCOMPARE(Find<QComboBox>(m_window.get(), "Combo_Q2Skin")->currentText(), QStringLiteral("Cipher"));
         QCOMPARE(Find<QComboBox>(m_window.get(), "Combo_Q3Control(33)")->currentText(), QStringLiteral("0"));
-        QVERIFY(Find<QComboBox>(m_window.get(), "Combo_Q2Control(0)")->isVisibleTo(m_window->gamePage(1)));
-        m_window->gamePage(1)->showPane(1);
+        QVERIFY(Find<QComboBox>(m_window.get(), "Combo_Q2Control(0)")
+                    ->isVisibleTo(m_window->gamePage(Game::Quake2)));
+        m_window->gamePage(Game::Quake2)->showPane(1);
         m_window->findChild<QTabWidget*>(QStringLiteral("Tabstrip_Game"))->setCurrentIndex(1);
         QTRY_VERIFY(Find<QComboBox>(m_window.get(), "Combo_Q2Model")->isVisible());
     }
 
     void paneButtonsBringTheirPaneForward() {
         MainWindow* w = open();
-        GamePage* quake2 = w->gamePage(1);
+        GamePage* quake2 = w->gamePage(Game::Quake2);
         Find<QPushButton>(w, "Cmd_Q2Menu(3)")->click();
         QCOMPARE(quake2->currentPane(), 3);
         QVERIFY(Find<QPlainTextEdit>(w, "Txt_Q2Alias")->isVisibleTo(quake2));
         QVERIFY(!Find<QPushButton>(w, "Cmd_Q2Menu(3)")->isEnabled());
         QVERIFY(Find<QPushButton>(w, "Cmd_Q2Menu(0)")->isEnabled());
         QVERIFY(!Find<QGroupBox>(w, "Frame_Q2Menu(0)")->isVisibleTo(quake2));
-        QCOMPARE(w->gamePage(0)->currentPane(), 0);
-        QVERIFY(Find<QGroupBox>(w, "Frame_Q1Menu(0)")->isVisibleTo(w->gamePage(0)));
+        QCOMPARE(w->gamePage(Game::Quake)->currentPane(), 0);
+        QVERIFY(Find<QGroupBox>(w, "Frame_Q1Menu(0)")->isVisibleTo(w->gamePage(Game::Quake)));
         QCOMPARE(Find<QPushButton>(w, "Cmd_Q3Menu(1)")->text(), QStringLiteral("Misc"));
         QCOMPARE(Find<QPushButton>(w, "Cmd_HlMenu(1)")->text(), QStringLiteral("Multiplay"));
     }
 
     void halfLifeControlsHaveTwoPages() {
         MainWindow* w = open();
-        GamePage* hl = w->gamePage(2);
+        GamePage* hl = w->gamePage(Game::HalfLife);
         auto visible = [&](const char* name) { return Find<QWidget>(w, name)->isVisibleTo(hl); };
         QVERIFY(!Find<QPushButton>(w, "Cmd_HlControls(1)")->isEnabled());
         QVERIFY(!Find<QPushButton>(w, "Cmd_HlControls(2)")->isEnabled());
@@ -345,7 +347,7 @@ private slots:
         for (QWidget* p = target->parentWidget(); p; p = p->parentWidget()) {
             if (auto* pane = qobject_cast<QGroupBox*>(p)) {
                 const int index = pane->objectName().section(QLatin1Char('('), 1).chopped(1).toInt();
-                w->gamePage(0)->showPane(index);
+                w->gamePage(Game::Quake)->showPane(index);
             }
         }
         target->setFocus();
@@ -356,7 +358,7 @@ private slots:
     }
 
     void sliderMovedByKeyboardShowsItsValueAtOnce_data() {
-        QTest::addColumn<int>("game");
+        QTest::addColumn<Game>("game");
         QTest::addColumn<QString>("slider");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QList<int>>("keys");
@@ -364,29 +366,29 @@ private slots:
         QTest::addColumn<QString>("text");
         const int right = Qt::Key_Right, left = Qt::Key_Left, end = Qt::Key_End, home = Qt::Key_Home,
                   pageUp = Qt::Key_PageUp;
-        QTest::newRow("brightness 7") << 0 << "Slider_Q1Brightness"
+        QTest::newRow("brightness 7") << Game::Quake << "Slider_Q1Brightness"
                                       << "Lbl_Q1Brightness" << QList<int>(7, right) << 7 << "0.85";
         QTest::newRow("brightness back to 0")
-            << 0 << "Slider_Q1Brightness"
+            << Game::Quake << "Slider_Q1Brightness"
             << "Lbl_Q1Brightness" << QList<int>{right, right, home} << 0 << "0.50";
-        QTest::newRow("volume to the top") << 0 << "Slider_Q1Volume"
+        QTest::newRow("volume to the top") << Game::Quake << "Slider_Q1Volume"
                                            << "Lbl_Q1Volume" << QList<int>{end} << 10 << "1.0";
-        QTest::newRow("screen size by tens") << 0 << "Slider_Q1ScreenSize"
+        QTest::newRow("screen size by tens") << Game::Quake << "Slider_Q1ScreenSize"
                                              << "Lbl_Q1Screensize" << QList<int>{right, pageUp} << 50 << "50";
-        QTest::newRow("handicap 99") << 3 << "Slider_Q3Handicap"
+        QTest::newRow("handicap 99") << Game::Quake3 << "Slider_Q3Handicap"
                                      << "Lbl_Q3Handicap" << QList<int>{left} << 99 << "99";
         QTest::newRow("handicap back to none")
-            << 3 << "Slider_Q3Handicap"
+            << Game::Quake3 << "Slider_Q3Handicap"
             << "Lbl_Q3Handicap" << QList<int>{left, right} << 100 << "(none)";
         QTest::newRow("joystick threshold")
-            << 3 << "Slider_Q3Joysticktreshold"
+            << Game::Quake3 << "Slider_Q3Joysticktreshold"
             << "Lbl_Q3Joysticktreshold" << QList<int>{right, right} << 1 << "1.15";
         QTest::newRow("half-life sensitivity by ten")
-            << 2 << "Slider_HlMouseSensitivity"
+            << Game::HalfLife << "Slider_HlMouseSensitivity"
             << "Lbl_HlMouseSensitivity" << QList<int>{pageUp} << 11 << "11";
     }
     void sliderMovedByKeyboardShowsItsValueAtOnce() {
-        QFETCH(int, game);
+        QFETCH(Game, game);
         QFETCH(QString, slider);
         QFETCH(QString, label);
         QFETCH(QList<int>, keys);
@@ -404,7 +406,7 @@ private slots:
 
     void leavingASlotWithAKeyUsedElsewhereClearsIt() {
         MainWindow* w = openShown();
-        GameSettings& quake = w->pages().page(0);
+        GameSettings& quake = w->pages().page(Game::Quake);
         quake.setBinding(0, 1); // "Attack:" on Mouse1
         auto* run = Find<QComboBox>(w, "Combo_Q1Control(7)");
         ChooseEntry(run, 1);
@@ -420,7 +422,7 @@ private slots:
 
     void leavingASlotWhoseKeyTwoOthersHoldWarnsTwice() {
         MainWindow* w = openShown();
-        GameSettings& q2 = w->pages().page(1);
+        GameSettings& q2 = w->pages().page(Game::Quake2);
         w->findChild<QTabWidget*>(QStringLiteral("Tabstrip_Game"))->setCurrentIndex(1);
         q2.setBinding(0, 11); // a duplicate left by loaded defaults
         q2.setBinding(22, 11);
@@ -435,7 +437,7 @@ private slots:
 
     void openingTheListIsNotLeavingTheSlot() {
         MainWindow* w = openShown();
-        w->pages().page(0).setBinding(0, 1);
+        w->pages().page(Game::Quake).setBinding(0, 1);
         auto* run = Find<QComboBox>(w, "Combo_Q1Control(7)");
         ChooseEntry(run, 1);
         for (Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
@@ -448,8 +450,8 @@ private slots:
 
     void widgetsFollowThePage() {
         MainWindow* w = open();
-        GameSettings& quake = w->pages().page(0);
-        GameSettings& q2 = w->pages().page(1);
+        GameSettings& quake = w->pages().page(Game::Quake);
+        GameSettings& q2 = w->pages().page(Game::Quake2);
         auto* skins = Find<QComboBox>(w, "Combo_Q2Skin");
 
         // The user's choice of model refills the skins and picks the first.
@@ -501,7 +503,7 @@ private slots:
 
     void captionsFitTheirPlaces() {
         MainWindow* w = open();
-        for (GameId g = 0; g < kGameCount; ++g) {
+        for (const Game g : kAllGames) {
             for (QLabel* label : w->gamePage(g)->findChildren<QLabel*>()) {
                 if (label->text().isEmpty()) continue;
                 QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
@@ -515,7 +517,7 @@ private slots:
                          qPrintable(button->text()));
         }
         // The widest binding caption, whole.
-        auto* hl = w->gamePage(2);
+        auto* hl = w->gamePage(Game::HalfLife);
         bool found = false;
         for (QLabel* label : hl->findChildren<QLabel*>()) {
             if (label->text() != QStringLiteral("Move right (strafe):")) continue;
@@ -531,11 +533,11 @@ private slots:
         QCOMPARE(tabs->geometry(), QRect(9, 9, 481, 385));
         QCOMPARE(w->centralWidget()->size(), QSize(499, 402));
         QCOMPARE(w->minimumSize(), w->maximumSize());
-        for (GameId g = 0; g < kGameCount; ++g) {
-            tabs->setCurrentIndex(g);
-            QCOMPARE(
-                Find<QWidget>(w, qPrintable(QStringLiteral("Picture1(%1)").arg(g)))->mapTo(tabs, QPoint()),
-                QPoint(72, 32));
+        for (const Game g : kAllGames) {
+            tabs->setCurrentIndex(GameIndex(g));
+            QCOMPARE(Find<QWidget>(w, qPrintable(QStringLiteral("Picture1(%1)").arg(GameIndex(g))))
+                         ->mapTo(tabs, QPoint()),
+                     QPoint(72, 32));
         }
         QCOMPARE(Find<QWidget>(w, "Cmd_Q3Menu(2)")->mapTo(tabs, QPoint()), QPoint(352, 44));
         QCOMPARE(Find<QWidget>(w, "Frame_Q3Menu(0)")->mapTo(tabs, QPoint()), QPoint(8, 64));

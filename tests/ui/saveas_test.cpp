@@ -14,7 +14,7 @@ using namespace vr;
 
 namespace {
 
-constexpr GameId kHalfLife = 2;
+constexpr Game kHalfLife = Game::HalfLife;
 
 QStringList Listed(QFileDialog& dialog, const QString& folder) {
     auto* model = dialog.findChild<QFileSystemModel*>();

@@ -1,0 +1,13 @@
+#pragma once
+
+// Games by name in test messages.
+
+#include "games.h"
+
+#include <ostream>
+
+namespace vr {
+inline std::ostream& operator<<(std::ostream& os, Game game) {
+    return os << GameDefOf(game).word;
+}
+} // namespace vr
