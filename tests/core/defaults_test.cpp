@@ -283,17 +283,17 @@ TEST_F(DefaultsFiles, AValueOutOfItsRangeStopsTheApplyingThere) {
         std::function<void(const GameSettings&)> check;
     } const cases[] = {
         {"key beyond the list", Game::Quake, 1, " 97 ",
-         [](const GameSettings& p) { EXPECT_EQ(p.binding(0), kNoSelection); }},
+         [](const GameSettings& p) { EXPECT_EQ(p.binding(q1::Slot::Attack), kNoSelection); }},
         {"key below -1", Game::Quake, 23, "-2",
          [](const GameSettings& p) {
              EXPECT_EQ(p.listPosition(q1::PantsColor), 13);
-             EXPECT_EQ(p.binding(18), kNoSelection);
+             EXPECT_EQ(p.binding(q1::Slot::ShowScores), kNoSelection);
          }},
         {"colour beyond the list", Game::Quake, 21, "14",
          [](const GameSettings& p) {
              EXPECT_EQ(p.text(q1::PlayerName), QStringLiteral("Zo\u00eb \"?\" \u20ac"));
              EXPECT_EQ(p.listPosition(q1::ShirtColor), 0);
-             EXPECT_EQ(p.binding(18), kNoSelection);
+             EXPECT_EQ(p.binding(q1::Slot::ShowScores), kNoSelection);
          }},
         {"slider beyond its range", Game::Quake, 27, " 11 ",
          [](const GameSettings& p) {
@@ -317,7 +317,7 @@ TEST_F(DefaultsFiles, AValueOutOfItsRangeStopsTheApplyingThere) {
          }},
         {"crosshair beyond the list", Game::Quake2, 53, " 4 ",
          [](const GameSettings& p) {
-             EXPECT_EQ(p.binding(22), 44);
+             EXPECT_EQ(p.binding(q2::Slot::HelpComputer), 44);
              EXPECT_EQ(p.listPosition(q2::Crosshair), 0);
          }},
         {"sensitivity below its range", Game::HalfLife, 52, " 0 ",
@@ -327,7 +327,7 @@ TEST_F(DefaultsFiles, AValueOutOfItsRangeStopsTheApplyingThere) {
          }},
         {"model before the names", Game::Quake3, 27, " 89 ",
          [](const GameSettings& p) {
-             EXPECT_EQ(p.binding(23), 92);
+             EXPECT_EQ(p.binding(q3::Slot::ChatAttacker), 92);
              EXPECT_EQ(p.text(q3::PlayerName), QStringLiteral("(none)"));
          }},
         {"threshold beyond its range", Game::Quake3, 45, " 2 ",
@@ -397,8 +397,8 @@ TEST_F(DefaultsFiles, TolerantReading) {
          [](const GameSettings& p) { EXPECT_EQ(p.text(q2::PlayerName), QStringLiteral("second")); }},
         {"a 51-line file keeps slot 22 and the crosshair", Game::Quake2, [](auto& l) { l.resize(51); },
          [](const GameSettings& p) {
-             EXPECT_EQ(p.binding(21), 43);
-             EXPECT_EQ(p.binding(22), kNoSelection);
+             EXPECT_EQ(p.binding(q2::Slot::NextItem), 43);
+             EXPECT_EQ(p.binding(q2::Slot::HelpComputer), kNoSelection);
              EXPECT_EQ(p.listPosition(q2::Crosshair), 0);
              EXPECT_TRUE(p.checked(q2::UseJoystick));
          }},
@@ -407,7 +407,7 @@ TEST_F(DefaultsFiles, TolerantReading) {
              l.resize(51);
              l << "";
          },
-         [](const GameSettings& p) { EXPECT_EQ(p.binding(22), kNoSelection); }},
+         [](const GameSettings& p) { EXPECT_EQ(p.binding(q2::Slot::HelpComputer), kNoSelection); }},
         {"model before skin", Game::Quake2,
          [](auto& l) {
              l[25] = " 2 ";

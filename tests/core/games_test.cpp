@@ -194,7 +194,7 @@ TEST(Reset, TouchesOnlyItsGameButTheInitialSelectionsActOnAll) {
     ApplyInitialSelections(pages);
     EXPECT_EQ(pages.page(Game::Quake2).listText(q2::Model), "Male");
     EXPECT_EQ(pages.page(Game::Quake2).listText(q2::Handness), "Right");
-    EXPECT_EQ(pages.page(Game::Quake3).binding(33), 48);
+    EXPECT_EQ(pages.page(Game::Quake3).binding(q3::Slot::GrapplingHook), 48);
     EXPECT_EQ(pages.page(Game::Quake2).text(q2::HostName), q2Before.settings[q2::HostName].text);
 
     GamePages untouched;
@@ -216,55 +216,55 @@ protected:
 
 TEST_F(DuplicateKey, TheSlotLeftGoesToNoneOncePerOtherHolder) {
     GameSettings& q1page = pages.page(Game::Quake);
-    q1page.setBinding(0, 1); // Attack: Mouse1
-    q1page.setBinding(7, 1); // Run: Mouse1
-    EXPECT_EQ(Leave(Game::Quake, 7), 1);
-    EXPECT_EQ(q1page.binding(7), kKeyNoneEntry);
-    EXPECT_EQ(q1page.binding(0), 1);
+    q1page.setBinding(q1::Slot::Attack, 1); // Attack: Mouse1
+    q1page.setBinding(q1::Slot::Run, 1);    // Run: Mouse1
+    EXPECT_EQ(Leave(Game::Quake, q1::Slot::Run), 1);
+    EXPECT_EQ(q1page.binding(q1::Slot::Run), kKeyNoneEntry);
+    EXPECT_EQ(q1page.binding(q1::Slot::Attack), 1);
 
     // Two other slots already share the key: two messages.
-    q1page.setBinding(18, 11);
-    q1page.setBinding(20, 11);
-    q1page.setBinding(3, 11);
-    EXPECT_EQ(Leave(Game::Quake, 3), 2);
-    EXPECT_EQ(q1page.binding(3), kKeyNoneEntry);
-    EXPECT_EQ(q1page.binding(18), 11);
-    EXPECT_EQ(q1page.binding(20), 11);
+    q1page.setBinding(q1::Slot::ShowScores, 11);
+    q1page.setBinding(q1::Slot::TeamMessage, 11);
+    q1page.setBinding(q1::Slot::Forward, 11);
+    EXPECT_EQ(Leave(Game::Quake, q1::Slot::Forward), 2);
+    EXPECT_EQ(q1page.binding(q1::Slot::Forward), kKeyNoneEntry);
+    EXPECT_EQ(q1page.binding(q1::Slot::ShowScores), 11);
+    EXPECT_EQ(q1page.binding(q1::Slot::TeamMessage), 11);
 }
 
 TEST_F(DuplicateKey, NoneAndNoSelectionNeverCount) {
     GameSettings& page = pages.page(Game::Quake2);
     for (int slot = 0; slot < 5; ++slot)
         page.setBinding(slot, kKeyNoneEntry);
-    EXPECT_EQ(Leave(Game::Quake2, 2), 0);
-    EXPECT_EQ(Leave(Game::Quake2, 20), 0); // -1, like every other untouched slot
+    EXPECT_EQ(Leave(Game::Quake2, q2::Slot::Forward), 0);
+    EXPECT_EQ(Leave(Game::Quake2, q2::Slot::PreviousItem), 0); // -1, like every other untouched slot
 }
 
 TEST_F(DuplicateKey, TheLastSlotsAndOtherPanesTakePart) {
-    pages.page(Game::Quake3).setBinding(0, 48); // "0" is Grappling Hook's initial key
-    EXPECT_EQ(Leave(Game::Quake3, 0), 1);
-    EXPECT_EQ(pages.page(Game::Quake3).binding(0), kKeyNoneEntry);
+    pages.page(Game::Quake3).setBinding(q3::Slot::Attack, 48); // "0" is Grappling Hook's initial key
+    EXPECT_EQ(Leave(Game::Quake3, q3::Slot::Attack), 1);
+    EXPECT_EQ(pages.page(Game::Quake3).binding(q3::Slot::Attack), kKeyNoneEntry);
 
-    pages.page(Game::HalfLife).setBinding(3, 44);
-    pages.page(Game::HalfLife).setBinding(38, 44); // second controls page against the first
-    EXPECT_EQ(Leave(Game::HalfLife, 38), 1);
-    EXPECT_EQ(pages.page(Game::HalfLife).binding(38), kKeyNoneEntry);
+    pages.page(Game::HalfLife).setBinding(hl::Slot::TurnRight, 44);
+    pages.page(Game::HalfLife).setBinding(hl::Slot::Quit, 44); // second controls page against the first
+    EXPECT_EQ(Leave(Game::HalfLife, hl::Slot::Quit), 1);
+    EXPECT_EQ(pages.page(Game::HalfLife).binding(hl::Slot::Quit), kKeyNoneEntry);
 }
 
 TEST_F(DuplicateKey, GamesAreIndependent) {
-    pages.page(Game::Quake).setBinding(0, 11);
-    pages.page(Game::Quake2).setBinding(0, 11);
-    EXPECT_EQ(Leave(Game::Quake, 0), 0);
-    EXPECT_EQ(Leave(Game::Quake2, 0), 0);
-    EXPECT_EQ(pages.page(Game::Quake2).binding(0), 11);
+    pages.page(Game::Quake).setBinding(q1::Slot::Attack, 11);
+    pages.page(Game::Quake2).setBinding(q2::Slot::Attack, 11);
+    EXPECT_EQ(Leave(Game::Quake, q1::Slot::Attack), 0);
+    EXPECT_EQ(Leave(Game::Quake2, q2::Slot::Attack), 0);
+    EXPECT_EQ(pages.page(Game::Quake2).binding(q2::Slot::Attack), 11);
 }
 
 TEST_F(DuplicateKey, SilentUntilStartupIsComplete) {
     pages.duplicateRuleActive = false;
-    pages.page(Game::Quake).setBinding(0, 1);
-    pages.page(Game::Quake).setBinding(1, 1);
-    EXPECT_EQ(Leave(Game::Quake, 1), 0);
-    EXPECT_EQ(pages.page(Game::Quake).binding(1), 1);
+    pages.page(Game::Quake).setBinding(q1::Slot::Attack, 1);
+    pages.page(Game::Quake).setBinding(q1::Slot::ChangeWeapon, 1);
+    EXPECT_EQ(Leave(Game::Quake, q1::Slot::ChangeWeapon), 0);
+    EXPECT_EQ(pages.page(Game::Quake).binding(q1::Slot::ChangeWeapon), 1);
 }
 
 } // namespace

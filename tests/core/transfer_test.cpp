@@ -41,12 +41,16 @@ TEST_F(Transfer, CopiesSharedSettingsAndLeavesEverythingElse) {
     ApplySettingsAcross(pages, Game::HalfLife, Game::Quake);
     const GameSettings& hlPage = pages.page(Game::HalfLife);
 
-    EXPECT_EQ(pages.page(Game::Quake).values(), quake);   // the source never changes
-    EXPECT_EQ(hlPage.binding(16), quake.bindings[0]);     // Attack -> Primary attack
-    EXPECT_EQ(hlPage.binding(31), quake.bindings[18]);    // Show scores -> Display scores
-    EXPECT_EQ(hlPage.binding(8), quake.bindings[16]);     // Swim up
-    EXPECT_EQ(hlPage.binding(20), halfLife.bindings[20]); // Walk is Quake III Arena's only
-    EXPECT_EQ(hlPage.binding(17), halfLife.bindings[17]); // no counterpart: kept
+    EXPECT_EQ(pages.page(Game::Quake).values(), quake); // the source never changes
+    EXPECT_EQ(hlPage.binding(hl::Slot::PrimaryAttack),
+              quake.bindings[q1::Slot::Attack]); // Attack -> Primary attack
+    EXPECT_EQ(hlPage.binding(hl::Slot::ShowScores),
+              quake.bindings[q1::Slot::ShowScores]); // Show scores -> Display scores
+    EXPECT_EQ(hlPage.binding(hl::Slot::SwimUp), quake.bindings[q1::Slot::SwimUp]); // Swim up
+    EXPECT_EQ(hlPage.binding(hl::Slot::Walk),
+              halfLife.bindings[hl::Slot::Walk]); // Walk is Quake III Arena's only
+    EXPECT_EQ(hlPage.binding(hl::Slot::SecondaryAttack),
+              halfLife.bindings[hl::Slot::SecondaryAttack]); // no counterpart: kept
     EXPECT_EQ(hlPage.text(hl::PlayerName), quake.settings[q1::PlayerName].text);
     EXPECT_EQ(hlPage.text(hl::Alias), quake.settings[q1::Alias].text);
     EXPECT_EQ(hlPage.checked(hl::ReverseMouse), pages.page(Game::Quake).checked(q1::InvertMouse));
@@ -69,23 +73,23 @@ TEST_F(Transfer, TheTwoOneSidedRows) {
 
     // Quake III Arena to Half-Life: Run / Walk goes to Walk, Use item stays.
     ApplySettingsAcross(pages, Game::HalfLife, Game::Quake3);
-    EXPECT_EQ(pages.page(Game::HalfLife).binding(20), q3.bindings[5]);
-    EXPECT_EQ(pages.page(Game::HalfLife).binding(19), hlBefore.bindings[19]);
+    EXPECT_EQ(pages.page(Game::HalfLife).binding(hl::Slot::Walk), q3.bindings[q3::Slot::RunWalk]);
+    EXPECT_EQ(pages.page(Game::HalfLife).binding(hl::Slot::UseItem), hlBefore.bindings[hl::Slot::UseItem]);
 
     // Back: Half-Life's own Use item reaches Quake III Arena.
     ApplySettingsAcross(pages, Game::Quake3, Game::HalfLife);
-    EXPECT_EQ(pages.page(Game::Quake3).binding(18), hlBefore.bindings[19]);
-    EXPECT_EQ(pages.page(Game::Quake3).binding(5), q3.bindings[5]);
+    EXPECT_EQ(pages.page(Game::Quake3).binding(q3::Slot::UseItem), hlBefore.bindings[hl::Slot::UseItem]);
+    EXPECT_EQ(pages.page(Game::Quake3).binding(q3::Slot::RunWalk), q3.bindings[q3::Slot::RunWalk]);
 
     // Quake and Quake II never exchange Run with Half-Life's Walk; among themselves they do.
-    const int q1Run = pages.page(Game::Quake).binding(7);
+    const int q1Run = pages.page(Game::Quake).binding(q1::Slot::Run);
     ApplySettingsAcross(pages, Game::Quake, Game::HalfLife);
-    EXPECT_EQ(pages.page(Game::Quake).binding(7), q1Run);
+    EXPECT_EQ(pages.page(Game::Quake).binding(q1::Slot::Run), q1Run);
     ApplySettingsAcross(pages, Game::Quake2, Game::Quake);
-    EXPECT_EQ(pages.page(Game::Quake2).binding(6), q1Run);
+    EXPECT_EQ(pages.page(Game::Quake2).binding(q2::Slot::Run), q1Run);
     ApplySettingsAcross(pages, Game::Quake2, Game::Quake3);
-    EXPECT_EQ(pages.page(Game::Quake2).binding(18),
-              pages.page(Game::Quake3).binding(18)); // Use item, Quake II both ways
+    EXPECT_EQ(pages.page(Game::Quake2).binding(q2::Slot::UseItem),
+              pages.page(Game::Quake3).binding(q3::Slot::UseItem)); // Use item, Quake II both ways
 }
 
 TEST_F(Transfer, ThereAndBackRestoresTheSource) {
@@ -105,10 +109,10 @@ TEST_F(Transfer, ThereAndBackRestoresTheSource) {
 }
 
 TEST_F(Transfer, NothingSelectedTravelsAndAnEmptyAliasEmpties) {
-    pages.page(Game::Quake2).setBinding(0, kNoSelection);
+    pages.page(Game::Quake2).setBinding(q2::Slot::Attack, kNoSelection);
     pages.page(Game::Quake2).setText(q2::Alias, QString());
     ApplySettingsAcross(pages, Game::Quake, Game::Quake2);
-    EXPECT_EQ(pages.page(Game::Quake).binding(0), kNoSelection);
+    EXPECT_EQ(pages.page(Game::Quake).binding(q1::Slot::Attack), kNoSelection);
     EXPECT_EQ(pages.page(Game::Quake).text(q1::Alias), QString());
     EXPECT_EQ(pages.page(Game::Quake).text(q1::HostName), pages.page(Game::Quake2).text(q2::HostName));
 }
@@ -129,11 +133,12 @@ TEST_F(Transfer, AMouseSpeedBelowTheTargetsRangeIsRaised) {
 }
 
 TEST_F(Transfer, ADuplicateItMakesStaysSilent) {
-    pages.page(Game::Quake3).setBinding(0, 49); // Attack on "1", also the Gauntlet's key
+    pages.page(Game::Quake3).setBinding(q3::Slot::Attack, 49); // Attack on "1", also the Gauntlet's key
     ApplySettingsAcross(pages, Game::Quake, Game::Quake3);
-    EXPECT_EQ(pages.page(Game::Quake).binding(0), 49);
-    pages.page(Game::Quake).setBinding(1, 49);
-    EXPECT_EQ(CheckDuplicateKey(pages, Game::Quake, 1, 49, 21), 1); // the rule is back on afterwards
+    EXPECT_EQ(pages.page(Game::Quake).binding(q1::Slot::Attack), 49);
+    pages.page(Game::Quake).setBinding(q1::Slot::ChangeWeapon, 49);
+    EXPECT_EQ(CheckDuplicateKey(pages, Game::Quake, q1::Slot::ChangeWeapon, 49, q1::Slot::Count),
+              1); // the rule is back on afterwards
 }
 
 } // namespace

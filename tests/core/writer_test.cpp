@@ -61,14 +61,15 @@ struct LineCase {
 // The line forms that the golden pages do not show.
 TEST(ConfigLine, EdgeValues) {
     const LineCase cases[] = {
-        {"unbound slot is a comment", Game::Quake, [](GameSettings& p) { p.setBinding(0, kNoSelection); }, 4,
-         "//bind \"\" \"+attack\""},
+        {"unbound slot is a comment", Game::Quake,
+         [](GameSettings& p) { p.setBinding(q1::Slot::Attack, kNoSelection); }, 4, "//bind \"\" \"+attack\""},
         {"(none) slot is a comment, not Space", Game::Quake,
-         [](GameSettings& p) { p.setBinding(0, kKeyNoneEntry); }, 4, "//bind \" \" \"+attack\""},
-        {"(none) on a later slot", Game::HalfLife, [](GameSettings& p) { p.setBinding(38, kKeyNoneEntry); },
-         42, "//bind \" \" \"quit\""},
-        {"Space is bound", Game::Quake3, [](GameSettings& p) { p.setBinding(33, 11); }, 42,
-         "bind \"SPACE\" \"weapon 10\""},
+         [](GameSettings& p) { p.setBinding(q1::Slot::Attack, kKeyNoneEntry); }, 4,
+         "//bind \" \" \"+attack\""},
+        {"(none) on a later slot", Game::HalfLife,
+         [](GameSettings& p) { p.setBinding(hl::Slot::Quit, kKeyNoneEntry); }, 42, "//bind \" \" \"quit\""},
+        {"Space is bound", Game::Quake3, [](GameSettings& p) { p.setBinding(q3::Slot::GrapplingHook, 11); },
+         42, "bind \"SPACE\" \"weapon 10\""},
         {"colours unselected", Game::Quake,
          [](GameSettings& p) {
              p.setListPosition(q1::ShirtColor, -1);

@@ -157,11 +157,11 @@ void DialogsTest::resetButton() {
     Harness h;
     h.current = Game::Quake2;
     GameSettings& quake2 = h.pages.page(Game::Quake2);
-    quake2.setBinding(0, 5);
+    quake2.setBinding(q2::Slot::Attack, 5);
     quake2.setText(q2::PlayerName, QStringLiteral("Player"));
     quake2.setListPosition(q2::Model, 2);
-    h.pages.page(Game::Quake).setBinding(3, 7);
-    h.pages.page(Game::Quake3).setBinding(24, 0); // a weapon key taken off
+    h.pages.page(Game::Quake).setBinding(q1::Slot::Forward, 7);
+    h.pages.page(Game::Quake3).setBinding(q3::Slot::Gauntlet, 0); // a weapon key taken off
 
     Commands commands(h.context);
     commands.openReset();
@@ -169,8 +169,9 @@ void DialogsTest::resetButton() {
     auto* reset = Child<QPushButton>(dialog, "Cmd_reset(0)");
     reset->click();
     QVERIFY(quake2.values() == InitialPage(Game::Quake2));
-    QCOMPARE(h.pages.page(Game::Quake3).binding(24), 49); // the initial selections act on every page
-    QCOMPARE(h.pages.page(Game::Quake).binding(3), 7);
+    QCOMPARE(h.pages.page(Game::Quake3).binding(q3::Slot::Gauntlet),
+             49); // the initial selections act on every page
+    QCOMPARE(h.pages.page(Game::Quake).binding(q1::Slot::Forward), 7);
     QVERIFY(h.prompter.messages.empty());
     QCOMPARE(h.context.dialogs[DlgReset], dialog); // stays open
 
@@ -216,7 +217,7 @@ void DialogsTest::applyCopiesOntoTarget() {
     GameSettings& quake = h.pages.page(Game::Quake);
     GameSettings& quake3 = h.pages.page(Game::Quake3);
     quake.setText(q1::PlayerName, QStringLiteral("Ranger"));
-    quake.setBinding(0, 5);
+    quake.setBinding(q1::Slot::Attack, 5);
     quake3.setChecked(q3::Autoswitch, true);
     const PageValues source = quake.values();
 
@@ -227,7 +228,7 @@ void DialogsTest::applyCopiesOntoTarget() {
     Child<QPushButton>(dialog, "Cmd_Apply(0)")->click();
 
     QCOMPARE(quake3.text(q3::PlayerName), QStringLiteral("Ranger"));
-    QCOMPARE(quake3.binding(0), 5);
+    QCOMPARE(quake3.binding(q3::Slot::Attack), 5);
     QVERIFY(quake3.checked(q3::Autoswitch)); // no counterpart: untouched
     QVERIFY(quake.values() == source);
     QVERIFY(h.pages.duplicateRuleActive);
@@ -393,11 +394,11 @@ void DialogsTest::removeDeletesAndResets() {
     const QStringList kept{"Default.h_l", "Numeric.h_l", "Alias.h_l", "Numeric.q_2"};
     for (const QString& name : kept + QStringList{"Default.q_1", "Numeric.q_1"})
         Harness::write(h.path(name), "x");
-    h.pages.page(Game::Quake).setBinding(0, 5);
+    h.pages.page(Game::Quake).setBinding(q1::Slot::Attack, 5);
     h.pages.page(Game::Quake).setText(q1::Alias, QStringLiteral("bind x y"));
     h.pages.page(Game::Quake2).setListPosition(q2::Model, 2);
-    h.pages.page(Game::HalfLife).setBinding(0, 6);
-    h.pages.page(Game::Quake3).setBinding(24, 0);
+    h.pages.page(Game::HalfLife).setBinding(hl::Slot::Forward, 6);
+    h.pages.page(Game::Quake3).setBinding(q3::Slot::Gauntlet, 0);
 
     Commands commands(h.context);
     commands.openRemove();
@@ -414,8 +415,8 @@ void DialogsTest::removeDeletesAndResets() {
     QVERIFY(h.pages.page(Game::Quake).values() == InitialPage(Game::Quake));
     QCOMPARE(h.pages.page(Game::Quake2).listPosition(q2::Model),
              0); // initial selections again, on every page
-    QCOMPARE(h.pages.page(Game::Quake3).binding(24), 49);
-    QCOMPARE(h.pages.page(Game::HalfLife).binding(0), 6); // not ticked: kept
+    QCOMPARE(h.pages.page(Game::Quake3).binding(q3::Slot::Gauntlet), 49);
+    QCOMPARE(h.pages.page(Game::HalfLife).binding(hl::Slot::Forward), 6); // not ticked: kept
     QVERIFY(h.prompter.messages.empty());
     QVERIFY(!h.context.dialogs[DlgRemove]);
 }

@@ -257,7 +257,7 @@ private slots:
         MainWindow* w = open(program.path());
         QVERIFY(m_prompter.messages.empty());
         QVERIFY(w->pages().duplicateRuleActive);
-        QCOMPARE(w->pages().page(Game::Quake2).binding(0),
+        QCOMPARE(w->pages().page(Game::Quake2).binding(q2::Slot::Attack),
                  kNoSelection); // an unreadable file applies nothing
     }
 
@@ -407,37 +407,37 @@ private slots:
     void leavingASlotWithAKeyUsedElsewhereClearsIt() {
         MainWindow* w = openShown();
         GameSettings& quake = w->pages().page(Game::Quake);
-        quake.setBinding(0, 1); // "Attack:" on Mouse1
+        quake.setBinding(q1::Slot::Attack, 1); // "Attack:" on Mouse1
         auto* run = Find<QComboBox>(w, "Combo_Q1Control(7)");
         ChooseEntry(run, 1);
-        QCOMPARE(quake.binding(7), 1);
+        QCOMPARE(quake.binding(q1::Slot::Run), 1);
         QVERIFY(m_prompter.messages.empty());
         Find<QComboBox>(w, "Combo_Q1Control(8)")->setFocus();
         QCOMPARE(m_prompter.messages.size(), size_t(1));
         QCOMPARE(m_prompter.messages[0].title, QStringLiteral("Vevaruza Rore"));
         QCOMPARE(m_prompter.messages[0].text, QStringLiteral("You can't use the same key twice"));
         QCOMPARE(run->currentText(), QStringLiteral("(none)"));
-        QCOMPARE(quake.binding(0), 1);
+        QCOMPARE(quake.binding(q1::Slot::Attack), 1);
     }
 
     void leavingASlotWhoseKeyTwoOthersHoldWarnsTwice() {
         MainWindow* w = openShown();
         GameSettings& q2 = w->pages().page(Game::Quake2);
         w->findChild<QTabWidget*>(QStringLiteral("Tabstrip_Game"))->setCurrentIndex(1);
-        q2.setBinding(0, 11); // a duplicate left by loaded defaults
-        q2.setBinding(22, 11);
+        q2.setBinding(q2::Slot::Attack, 11); // a duplicate left by loaded defaults
+        q2.setBinding(q2::Slot::HelpComputer, 11);
         auto* slot = Find<QComboBox>(w, "Combo_Q2Control(5)");
         ChooseEntry(slot, 11);
         Find<QComboBox>(w, "Combo_Q2Control(6)")->setFocus();
         QCOMPARE(m_prompter.messages.size(), size_t(2));
-        QCOMPARE(q2.binding(5), 0);
-        QCOMPARE(q2.binding(0), 11);
-        QCOMPARE(q2.binding(22), 11);
+        QCOMPARE(q2.binding(q2::Slot::TurnRight), 0);
+        QCOMPARE(q2.binding(q2::Slot::Attack), 11);
+        QCOMPARE(q2.binding(q2::Slot::HelpComputer), 11);
     }
 
     void openingTheListIsNotLeavingTheSlot() {
         MainWindow* w = openShown();
-        w->pages().page(Game::Quake).setBinding(0, 1);
+        w->pages().page(Game::Quake).setBinding(q1::Slot::Attack, 1);
         auto* run = Find<QComboBox>(w, "Combo_Q1Control(7)");
         ChooseEntry(run, 1);
         for (Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
@@ -489,7 +489,7 @@ private slots:
         QVERIFY(Find<QCheckBox>(w, "Check_Q1Crosshair")->isChecked());
         quake.setText(q1::Alias, QStringLiteral("alias +x\nbind y"));
         QCOMPARE(Find<QPlainTextEdit>(w, "Txt_Q1Alias")->toPlainText(), QStringLiteral("alias +x\nbind y"));
-        quake.setBinding(20, 96);
+        quake.setBinding(q1::Slot::TeamMessage, 96);
         QCOMPARE(Find<QComboBox>(w, "Combo_Q1Control(20)")->currentText(), QStringLiteral("Num. Enter"));
 
         // And the user's edits reach the page.
