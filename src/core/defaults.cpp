@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -36,6 +37,7 @@ struct NumericLine {
     int target = -1; // binding slot or setting
     const char* whenEmpty = nullptr;
     bool repeat = false; // written again for older readers; another line of the file is applied
+    int loadsBefore = 0; // the line (from 1) before which this one is applied; 0: in file order
 };
 
 // clang-format off
@@ -49,33 +51,48 @@ constexpr NumericLine Check(int s) { return Int(Holds::Check, s); }
 constexpr NumericLine Slider(int s) { return Int(Holds::Slider, s); }
 constexpr NumericLine kReserved = Int(Holds::Reserved, -1);
 constexpr NumericLine Repeat(NumericLine line) { line.repeat = true; return line; }
+constexpr NumericLine LoadsBefore(int lineNumber, NumericLine line) {
+    line.loadsBefore = lineNumber;
+    return line;
+}
 constexpr const char* kNone = "(none)";
 
 constexpr NumericLine kQuake[] = {
-    Binding(q1::Slot::Attack), Binding(q1::Slot::ChangeWeapon), Binding(q1::Slot::Jump), Binding(q1::Slot::Forward), Binding(q1::Slot::Back), Binding(q1::Slot::TurnLeft), Binding(q1::Slot::TurnRight), Binding(q1::Slot::Run), Binding(q1::Slot::StepLeft), Binding(q1::Slot::StepRight),
-    Binding(q1::Slot::Sidestep), Binding(q1::Slot::LookUp), Binding(q1::Slot::LookDown), Binding(q1::Slot::CenterView), Binding(q1::Slot::MouseLook), Binding(q1::Slot::KeyboardLook), Binding(q1::Slot::SwimUp), Binding(q1::Slot::SwimDown),
+    Binding(q1::Slot::Attack), Binding(q1::Slot::ChangeWeapon), Binding(q1::Slot::Jump),
+    Binding(q1::Slot::Forward), Binding(q1::Slot::Back), Binding(q1::Slot::TurnLeft),
+    Binding(q1::Slot::TurnRight), Binding(q1::Slot::Run), Binding(q1::Slot::StepLeft),
+    Binding(q1::Slot::StepRight),
+    Binding(q1::Slot::Sidestep), Binding(q1::Slot::LookUp), Binding(q1::Slot::LookDown),
+    Binding(q1::Slot::CenterView), Binding(q1::Slot::MouseLook), Binding(q1::Slot::KeyboardLook),
+    Binding(q1::Slot::SwimUp), Binding(q1::Slot::SwimDown),
     Txt(q1::HostName, kNone), Txt(q1::PlayerName, kNone),
     Num(Holds::List, q1::ShirtColor), Num(Holds::List, q1::PantsColor),
-    Num(Holds::Binding, q1::Slot::ShowScores), Num(Holds::Binding, q1::Slot::SendMessage), Num(Holds::Binding, q1::Slot::TeamMessage),
+    Num(Holds::Binding, q1::Slot::ShowScores), Num(Holds::Binding, q1::Slot::SendMessage),
+    Num(Holds::Binding, q1::Slot::TeamMessage),
     Slider(q1::ScreenSize), Slider(q1::Brightness), Slider(q1::MouseSpeed), Slider(q1::CdMusicVolume),
     Slider(q1::Volume),
-    Repeat(Check(q1::AllwaysRun)), Check(q1::AllwaysRun), Repeat(Check(q1::InvertMouse)), Check(q1::InvertMouse),
+    Repeat(Check(q1::AllwaysRun)), Check(q1::AllwaysRun),
+    Repeat(Check(q1::InvertMouse)), Check(q1::InvertMouse),
     Check(q1::Lookspring), Check(q1::Lookstrafe), Check(q1::Crosshair), Check(q1::MouseLook),
 };
-constexpr int kQuakeOrder[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
-                               19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 32, 34, 35, 36, 37, 38};
-
 constexpr NumericLine kQuake2[] = {
-    Binding(q2::Slot::Attack), Binding(q2::Slot::NextWeapon), Binding(q2::Slot::Forward), Binding(q2::Slot::Back), Binding(q2::Slot::TurnLeft), Binding(q2::Slot::TurnRight), Binding(q2::Slot::Run), Binding(q2::Slot::StepLeft), Binding(q2::Slot::StepRight), Binding(q2::Slot::Sidestep),
-    Binding(q2::Slot::LookUp), Binding(q2::Slot::LookDown), Binding(q2::Slot::CenterView), Binding(q2::Slot::MouseLook), Binding(q2::Slot::KeyboardLook), Binding(q2::Slot::UpJump), Binding(q2::Slot::DownCrouch), Binding(q2::Slot::Inventory), Binding(q2::Slot::UseItem),
+    Binding(q2::Slot::Attack), Binding(q2::Slot::NextWeapon), Binding(q2::Slot::Forward),
+    Binding(q2::Slot::Back), Binding(q2::Slot::TurnLeft), Binding(q2::Slot::TurnRight),
+    Binding(q2::Slot::Run), Binding(q2::Slot::StepLeft), Binding(q2::Slot::StepRight),
+    Binding(q2::Slot::Sidestep),
+    Binding(q2::Slot::LookUp), Binding(q2::Slot::LookDown), Binding(q2::Slot::CenterView),
+    Binding(q2::Slot::MouseLook), Binding(q2::Slot::KeyboardLook), Binding(q2::Slot::UpJump),
+    Binding(q2::Slot::DownCrouch), Binding(q2::Slot::Inventory), Binding(q2::Slot::UseItem),
     kReserved,
     Binding(q2::Slot::DropItem), Binding(q2::Slot::PreviousItem), Binding(q2::Slot::NextItem),
     Txt(q2::HostName, kNone), Repeat(Txt(q2::PlayerName, kNone)),
     Int(Holds::List, q2::Model), Int(Holds::List, q2::Skin), Int(Holds::List, q2::Handness),
-    Txt(q2::PlayerName, kNone),
+    // The name the older line 25 held, applied in its place: before the lists, which may stop the loading.
+    LoadsBefore(26, Txt(q2::PlayerName, kNone)),
     Txt(q2::Server0), Txt(q2::Server1), Txt(q2::Server2), Txt(q2::Server3), Txt(q2::Server4),
     Txt(q2::Server5), Txt(q2::Server6), Txt(q2::Server7), Txt(q2::Server8),
-    Num(Holds::Binding, q2::Slot::ShowScores), Num(Holds::Binding, q2::Slot::SendMessage), Num(Holds::Binding, q2::Slot::TeamMessage),
+    Num(Holds::Binding, q2::Slot::ShowScores), Num(Holds::Binding, q2::Slot::SendMessage),
+    Num(Holds::Binding, q2::Slot::TeamMessage),
     Slider(q2::EffectsVolume), Int(Holds::LabelNumber, q2::MouseSpeed),
     kReserved,
     Check(q2::AllwaysRun), Check(q2::Lookspring), Check(q2::Lookstrafe), Check(q2::FreeLook),
@@ -83,16 +100,21 @@ constexpr NumericLine kQuake2[] = {
     // Added later: a file without them still loads, leaving both as they are.
     Binding(q2::Slot::HelpComputer), Int(Holds::List, q2::Crosshair),
 };
-// The model comes before the skin, as choosing it refills the skin list; line 29 supersedes 25.
-constexpr int kQuake2Order[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
-                                19, 21, 22, 23, 24, 29, 26, 27, 28, 30, 31, 32, 33, 34, 35, 36, 37, 38,
-                                39, 40, 41, 42, 43, 45, 46, 47, 48, 49, 50, 51, 52, 53};
-
 constexpr NumericLine kHalfLife[] = {
-    Binding(hl::Slot::Forward),  Binding(hl::Slot::Back),  Binding(hl::Slot::TurnLeft),  Binding(hl::Slot::TurnRight),  Binding(hl::Slot::MoveLeft),  Binding(hl::Slot::MoveRight),  Binding(hl::Slot::Jump),  Binding(hl::Slot::Duck),  Binding(hl::Slot::SwimUp),  Binding(hl::Slot::SwimDown),
-    Binding(hl::Slot::LookUp), Binding(hl::Slot::LookDown), Binding(hl::Slot::LookAhead), Binding(hl::Slot::StrafeModifier), Binding(hl::Slot::MouseLook), Binding(hl::Slot::KeyboardLook), Binding(hl::Slot::PrimaryAttack), Binding(hl::Slot::SecondaryAttack), Binding(hl::Slot::Reload), Binding(hl::Slot::UseItem),
-    Binding(hl::Slot::Walk), Binding(hl::Slot::Flashlight), Binding(hl::Slot::SprayLogo), Binding(hl::Slot::WeaponCategory1), Binding(hl::Slot::WeaponCategory2), Binding(hl::Slot::WeaponCategory3), Binding(hl::Slot::WeaponCategory4), Binding(hl::Slot::WeaponCategory5), Binding(hl::Slot::PreviousWeapon), Binding(hl::Slot::NextWeapon),
-    Binding(hl::Slot::LastWeapon), Binding(hl::Slot::ShowScores), Binding(hl::Slot::Chat), Binding(hl::Slot::TeamMessage), Binding(hl::Slot::Screenshot), Binding(hl::Slot::QuickSave), Binding(hl::Slot::QuickLoad), Binding(hl::Slot::Pause), Binding(hl::Slot::Quit),
+    Binding(hl::Slot::Forward), Binding(hl::Slot::Back), Binding(hl::Slot::TurnLeft),
+    Binding(hl::Slot::TurnRight), Binding(hl::Slot::MoveLeft), Binding(hl::Slot::MoveRight),
+    Binding(hl::Slot::Jump), Binding(hl::Slot::Duck), Binding(hl::Slot::SwimUp), Binding(hl::Slot::SwimDown),
+    Binding(hl::Slot::LookUp), Binding(hl::Slot::LookDown), Binding(hl::Slot::LookAhead),
+    Binding(hl::Slot::StrafeModifier), Binding(hl::Slot::MouseLook), Binding(hl::Slot::KeyboardLook),
+    Binding(hl::Slot::PrimaryAttack), Binding(hl::Slot::SecondaryAttack), Binding(hl::Slot::Reload),
+    Binding(hl::Slot::UseItem),
+    Binding(hl::Slot::Walk), Binding(hl::Slot::Flashlight), Binding(hl::Slot::SprayLogo),
+    Binding(hl::Slot::WeaponCategory1), Binding(hl::Slot::WeaponCategory2),
+    Binding(hl::Slot::WeaponCategory3), Binding(hl::Slot::WeaponCategory4),
+    Binding(hl::Slot::WeaponCategory5), Binding(hl::Slot::PreviousWeapon), Binding(hl::Slot::NextWeapon),
+    Binding(hl::Slot::LastWeapon), Binding(hl::Slot::ShowScores), Binding(hl::Slot::Chat),
+    Binding(hl::Slot::TeamMessage), Binding(hl::Slot::Screenshot), Binding(hl::Slot::QuickSave),
+    Binding(hl::Slot::QuickLoad), Binding(hl::Slot::Pause), Binding(hl::Slot::Quit),
     Txt(hl::PlayerName, kNone), Txt(hl::DecalLimit, "300"),
     Int(Holds::List, hl::PlayerModel),
     Check(hl::Crosshair), Check(hl::ReverseMouse), Check(hl::MouseLook), Check(hl::LookSpring),
@@ -100,24 +122,54 @@ constexpr NumericLine kHalfLife[] = {
     Check(hl::Autoaim),
     Int(Holds::LabelNumber, hl::MouseSensitivity),
 };
-constexpr int kHalfLifeOrder[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
-                                  19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,
-                                  37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52};
-
 constexpr NumericLine kQuake3[] = {
-    Binding(q3::Slot::Attack),  Binding(q3::Slot::LookUp),  Binding(q3::Slot::LookDown),  Binding(q3::Slot::CenterView),  Binding(q3::Slot::Zoom),  Binding(q3::Slot::RunWalk),  Binding(q3::Slot::Forward),  Binding(q3::Slot::Back),  Binding(q3::Slot::StepLeft),  Binding(q3::Slot::StepRight),
-    Binding(q3::Slot::UpJump), Binding(q3::Slot::DownCrouch), Binding(q3::Slot::TurnLeft), Binding(q3::Slot::TurnRight), Binding(q3::Slot::Sidestep), Binding(q3::Slot::NextWeapon), Binding(q3::Slot::PreviousWeapon), Binding(q3::Slot::ShowScores), Binding(q3::Slot::UseItem), Binding(q3::Slot::Gesture),
-    Binding(q3::Slot::Chat), Binding(q3::Slot::ChatTeam), Binding(q3::Slot::ChatTarget), Binding(q3::Slot::ChatAttacker),
+    Binding(q3::Slot::Attack), Binding(q3::Slot::LookUp), Binding(q3::Slot::LookDown),
+    Binding(q3::Slot::CenterView), Binding(q3::Slot::Zoom), Binding(q3::Slot::RunWalk),
+    Binding(q3::Slot::Forward), Binding(q3::Slot::Back), Binding(q3::Slot::StepLeft),
+    Binding(q3::Slot::StepRight),
+    Binding(q3::Slot::UpJump), Binding(q3::Slot::DownCrouch), Binding(q3::Slot::TurnLeft),
+    Binding(q3::Slot::TurnRight), Binding(q3::Slot::Sidestep), Binding(q3::Slot::NextWeapon),
+    Binding(q3::Slot::PreviousWeapon), Binding(q3::Slot::ShowScores), Binding(q3::Slot::UseItem),
+    Binding(q3::Slot::Gesture),
+    Binding(q3::Slot::Chat), Binding(q3::Slot::ChatTeam), Binding(q3::Slot::ChatTarget),
+    Binding(q3::Slot::ChatAttacker),
     Txt(q3::PlayerName, kNone), Txt(q3::HostName, kNone),
-    Int(Holds::List, q3::Model), Slider(q3::Handicap),
-    Binding(q3::Slot::Gauntlet), Binding(q3::Slot::Machinegun), Binding(q3::Slot::Shotgun), Binding(q3::Slot::GrenadeLauncher), Binding(q3::Slot::RocketLauncher), Binding(q3::Slot::Lightning), Binding(q3::Slot::Railgun), Binding(q3::Slot::PlasmaGun), Binding(q3::Slot::Bfg), Binding(q3::Slot::GrapplingHook),
+    LoadsBefore(25, Int(Holds::List, q3::Model)), Slider(q3::Handicap),
+    Binding(q3::Slot::Gauntlet), Binding(q3::Slot::Machinegun), Binding(q3::Slot::Shotgun),
+    Binding(q3::Slot::GrenadeLauncher), Binding(q3::Slot::RocketLauncher), Binding(q3::Slot::Lightning),
+    Binding(q3::Slot::Railgun), Binding(q3::Slot::PlasmaGun), Binding(q3::Slot::Bfg),
+    Binding(q3::Slot::GrapplingHook),
     Check(q3::AllwaysRun), Check(q3::SmoothMouse), Check(q3::InvertMouse), Check(q3::Joystick),
     Check(q3::Autoswitch),
     Slider(q3::MouseSpeed), Slider(q3::JoystickThreshold), Slider(q3::Crosshair),
 };
-constexpr int kQuake3Order[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
-                                17, 18, 19, 20, 21, 22, 23, 24, 27, 25, 26, 28, 29, 30, 31, 32,
-                                33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46};
+// The lines (from 1) in the order they are applied: file order, but for a line that loads before
+// another; reserved and repeated lines are never applied.
+template <size_t N>
+struct LoadOrder {
+    std::array<int, N> lines{};
+    size_t count = 0;
+    constexpr std::span<const int> span() const { return {lines.data(), count}; }
+};
+
+template <size_t N>
+constexpr LoadOrder<N> MakeLoadOrder(const NumericLine (&table)[N]) {
+    LoadOrder<N> order;
+    const auto applied = [&](size_t i) { return table[i].holds != Holds::Reserved && !table[i].repeat; };
+    for (size_t i = 0; i < N; ++i) {
+        for (size_t j = 0; j < N; ++j) {
+            if (table[j].loadsBefore == static_cast<int>(i) + 1 && applied(j))
+                order.lines[order.count++] = static_cast<int>(j) + 1;
+        }
+        if (applied(i) && table[i].loadsBefore == 0) order.lines[order.count++] = static_cast<int>(i) + 1;
+    }
+    return order;
+}
+
+constexpr auto kQuakeOrder = MakeLoadOrder(kQuake);
+constexpr auto kQuake2Order = MakeLoadOrder(kQuake2);
+constexpr auto kHalfLifeOrder = MakeLoadOrder(kHalfLife);
+constexpr auto kQuake3Order = MakeLoadOrder(kQuake3);
 
 struct NumericFile {
     std::span<const NumericLine> lines;
@@ -127,30 +179,12 @@ struct NumericFile {
 };
 
 const PerGame<NumericFile> kFiles = {{{
-    {kQuake, 38, kQuakeOrder, q1::Alias},
-    {kQuake2, 51, kQuake2Order, q2::Alias},
-    {kHalfLife, 52, kHalfLifeOrder, hl::Alias},
-    {kQuake3, 46, kQuake3Order, q3::Alias},
+    {kQuake, 38, kQuakeOrder.span(), q1::Alias},
+    {kQuake2, 51, kQuake2Order.span(), q2::Alias},
+    {kHalfLife, 52, kHalfLifeOrder.span(), hl::Alias},
+    {kQuake3, 46, kQuake3Order.span(), q3::Alias},
 }}};
 
-// The load order names every line that is applied exactly once, and no other.
-template <size_t N, size_t M>
-constexpr bool OrderAppliesEachLineOnce(const NumericLine (&lines)[N], const int (&order)[M]) {
-    for (size_t i = 0; i < N; ++i) {
-        int times = 0;
-        for (const int lineNumber : order) times += lineNumber == static_cast<int>(i) + 1;
-        const bool applied = lines[i].holds != Holds::Reserved && !lines[i].repeat;
-        if (times != (applied ? 1 : 0)) return false;
-    }
-    for (const int lineNumber : order) {
-        if (lineNumber < 1 || lineNumber > static_cast<int>(N)) return false;
-    }
-    return true;
-}
-static_assert(OrderAppliesEachLineOnce(kQuake, kQuakeOrder));
-static_assert(OrderAppliesEachLineOnce(kQuake2, kQuake2Order));
-static_assert(OrderAppliesEachLineOnce(kHalfLife, kHalfLifeOrder));
-static_assert(OrderAppliesEachLineOnce(kQuake3, kQuake3Order));
 // clang-format on
 
 constexpr qint64 kLineLimit = 4096;

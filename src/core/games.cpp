@@ -12,7 +12,9 @@ constexpr int kComboWidth = 1575;
 constexpr int kComboHeight = 315;
 
 // Binding rows: row 1 at top 330, row 2 at 720, then every 360.
-constexpr int RowTop(int row) { return row == 1 ? 330 : 720 + 360 * (row - 2); }
+constexpr int RowTop(int row) {
+    return row == 1 ? 330 : 720 + 360 * (row - 2);
+}
 
 constexpr SlotDef Row(int id, const char* label, const char* command, int pane, int labelLeft, int comboLeft,
                       int comboTop, int labelTop, int key = kNoSelection) {
@@ -56,13 +58,23 @@ constexpr Place CaptionBefore(int left, int top, int captionLeft = 120) {
 
 constexpr SettingDef TextBox(const char* name, const char* caption, int pane, int left, int top,
                              const char* initial, int width = kComboWidth) {
-    return {name, Kind::Text, caption, pane, {left, top, width, kComboHeight}, CaptionBefore(left, top), initial};
+    return {name,   Kind::Text, caption, pane, {left, top, width, kComboHeight}, CaptionBefore(left, top),
+            initial};
 }
 
 constexpr SettingDef ListBox(const char* name, const char* caption, int pane, int left, int top,
-                             std::span<const char* const> entries, int initialSelection, bool keptByReset = false) {
-    return {name,    Kind::List,      caption,         pane, {left, top, kComboWidth, kComboHeight},
-            CaptionBefore(left, top), "", entries, initialSelection, keptByReset};
+                             std::span<const char* const> entries, int initialSelection,
+                             bool keptByReset = false) {
+    return {name,
+            Kind::List,
+            caption,
+            pane,
+            {left, top, kComboWidth, kComboHeight},
+            CaptionBefore(left, top),
+            "",
+            entries,
+            initialSelection,
+            keptByReset};
 }
 
 // Entries filled from another list's choice; kept by reset, as that choice refills it.
@@ -92,13 +104,14 @@ struct SliderPlace {
     Place label; // width and top; height is always 315
 };
 
-constexpr SettingDef Slider(const char* name, const char* caption, int pane, SliderPlace at, SliderDef slider) {
+constexpr SettingDef Slider(const char* name, const char* caption, int pane, SliderPlace at,
+                            SliderDef slider) {
     slider.labelPlace = at.label;
     return {name, Kind::Slider, caption, pane, at.slider, at.caption, "", {}, -1, false, slider};
 }
 
-constexpr SliderPlace SliderAt(int captionLeft, int captionTop, int left, int top, int labelLeft, int labelTop,
-                               int labelWidth) {
+constexpr SliderPlace SliderAt(int captionLeft, int captionTop, int left, int top, int labelLeft,
+                               int labelTop, int labelWidth) {
     // A caption on the slider's row ends before it; one above it may run wider.
     const int captionWidth = captionTop == top ? left - captionLeft - 45 : 1815;
     return {{captionLeft, captionTop, captionWidth, kLabelHeight},
@@ -109,18 +122,26 @@ constexpr SliderPlace SliderAt(int captionLeft, int captionTop, int left, int to
 // ---- lists ------------------------------------------------------------------------------------
 
 constexpr QuakeColour kQuakeColours[] = {
-    {"00 - White", 255, 255, 255},        {"01 - Brown", 128, 64, 0},
-    {"02 - Bright Blue", 128, 128, 255},  {"03 - Green", 0, 128, 0},
-    {"04 - Red", 192, 0, 0},              {"05 - Moss Green", 128, 128, 0},
-    {"06 - Gold yellow", 255, 255, 0},    {"07 - White-Pink", 255, 224, 192},
-    {"08 - Bright Purple", 255, 192, 255}, {"09 - Dark Purple", 255, 128, 255},
-    {"10 - White-Pink", 255, 224, 192},   {"11 - Emerald green", 0, 128, 128},
-    {"12 - Yellow", 255, 255, 0},         {"13 - Blue", 0, 0, 255},
+    {"00 - White", 255, 255, 255},
+    {"01 - Brown", 128, 64, 0},
+    {"02 - Bright Blue", 128, 128, 255},
+    {"03 - Green", 0, 128, 0},
+    {"04 - Red", 192, 0, 0},
+    {"05 - Moss Green", 128, 128, 0},
+    {"06 - Gold yellow", 255, 255, 0},
+    {"07 - White-Pink", 255, 224, 192},
+    {"08 - Bright Purple", 255, 192, 255},
+    {"09 - Dark Purple", 255, 128, 255},
+    {"10 - White-Pink", 255, 224, 192},
+    {"11 - Emerald green", 0, 128, 128},
+    {"12 - Yellow", 255, 255, 0},
+    {"13 - Blue", 0, 0, 255},
 };
 
 constexpr auto MakeColourEntries() {
     std::array<const char*, std::size(kQuakeColours)> entries{};
-    for (size_t i = 0; i < entries.size(); ++i) entries[i] = kQuakeColours[i].entry;
+    for (size_t i = 0; i < entries.size(); ++i)
+        entries[i] = kQuakeColours[i].entry;
     return entries;
 }
 constexpr auto kColourEntries = MakeColourEntries();
@@ -129,15 +150,15 @@ constexpr const char* kQ2Models[] = {"Male", "Female", "Cyborg"};
 constexpr const char* kQ2Handness[] = {"Right", "Left", "Center"};
 constexpr const char* kQ2Crosshairs[] = {"(none)", "Cross", "Dot", "Angle"};
 
-constexpr const char* kMaleSkins[] = {
-    "Cipher",   "Claymore", "Flak",     "Grunt",   "Howitzer", "Major",    "Nightops", "Pointman",
-    "Psycho",   "Rampage",  "Razor",    "Recon",   "Scout",    "Sniper",   "Viper",    "kw_black",
-    "kw_blue",  "kw_green", "kw_orange", "kw_pink", "kw_red",  "kw_white", "kw_yellow", "kw_aqua"};
-constexpr const char* kFemaleSkins[] = {"Athena",   "Brianna",  "Cobalt",  "Ensign",  "Jezebel",  "Jungle",
-                                        "Lotus",    "Stiletto", "Venus",   "Voodoo",  "kw_black", "kw_blue",
-                                        "kw_green", "kw_pink",  "kw_red",  "kw_white", "kw_yellow", "kw_aqua"};
-constexpr const char* kCyborgSkins[] = {"Oni911",  "Ps9000",   "Tyr574",   "kw_black", "kw_blue", "kw_green",
-                                        "kw_pink", "kw_red",   "kw_white", "kw_yellow", "kw_aqua"};
+constexpr const char* kMaleSkins[] = {"Cipher",    "Claymore", "Flak",   "Grunt",    "Howitzer",  "Major",
+                                      "Nightops",  "Pointman", "Psycho", "Rampage",  "Razor",     "Recon",
+                                      "Scout",     "Sniper",   "Viper",  "kw_black", "kw_blue",   "kw_green",
+                                      "kw_orange", "kw_pink",  "kw_red", "kw_white", "kw_yellow", "kw_aqua"};
+constexpr const char* kFemaleSkins[] = {"Athena",   "Brianna",  "Cobalt", "Ensign",   "Jezebel",   "Jungle",
+                                        "Lotus",    "Stiletto", "Venus",  "Voodoo",   "kw_black",  "kw_blue",
+                                        "kw_green", "kw_pink",  "kw_red", "kw_white", "kw_yellow", "kw_aqua"};
+constexpr const char* kCyborgSkins[] = {"Oni911",  "Ps9000", "Tyr574",   "kw_black",  "kw_blue", "kw_green",
+                                        "kw_pink", "kw_red", "kw_white", "kw_yellow", "kw_aqua"};
 
 // The skins of each Quake II model; none for no model.
 QStringList Quake2Skins(int model) {
@@ -165,24 +186,24 @@ QStringList Quake2Skins(int model) {
 constexpr const char* kHlModels[] = {"Gordon", "Scientist", "Hgrunt", "Helmet", "Gina", "Barney"};
 
 constexpr const char* kQ3Models[] = {
-    "Anarki -Blue",     "Anarki -Default",   "Anarki -Red",      "Biker -Blue",      "Biker -Cadaver",
-    "Biker -Default",   "Biker -Red",        "Biker -Hossman",   "Biker -Slammer",   "Biker -Stroggo",
-    "Bitterman -Red",   "Bitterman -Default", "Bitterman -Blue", "Bones -Blue",      "Bones -Bones",
-    "Bones -Default",   "Bones -Red",        "Crash -Blue",      "Crash -Default",   "Crash -Red",
-    "Doom -Blue",       "Doom -Default",     "Doom -Phobos",     "Doom -Red",        "Grunt -Blue",
-    "Grunt -Default",   "Grunt -Red",        "Grunt -Stripe",    "Hunter -Blue",     "Hunter -Default",
-    "Hunter -Harpy",    "Hunter -Red",       "Keel -Blue",       "Keel -Default",    "Keel -Red",
-    "Klesk -Blue",      "Klesk -Default",    "Klesk -Flisk",     "Klesk -Red",       "Lucy -Angel",
-    "Lucy -Blue",       "Lucy -Default",     "Lucy -Red",        "Major -Blue",      "Major -Daemia",
-    "Major -Default",   "Major -Red",        "Mynx -Blue",       "Mynx -Default",    "Mynx -Red",
-    "Orb -Blue",        "Orb -Default",      "Orb -Red",         "Ranger -Blue",     "Ranger -Default",
-    "Ranger -Red",      "Ranger -Wrack",     "Razor -Blue",      "Razor -Default",   "Razor -ID",
-    "Razor -Patriot",   "Razor -Red",        "Sarge -Blue",      "Sarge -Default",   "Sarge -Krusade",
-    "Sarge -Red",       "Sarge -Roderic",    "Slash -Blue",      "Slash -Default",   "Slash -Grrl",
-    "Slash -Red",       "Slash -Yuriko",     "Sorlag -Blue",     "Sorlag -Default",  "Sorlag -Red",
-    "Tank Jr -Blue",    "Tank Jr -Default",  "Tank Jr -Red",     "Uriel -Blue",      "Uriel -Default",
-    "Uriel -Red",       "Uriel -Zael",       "Visor -Blue",      "Visor -Default",   "Visor -Gorre",
-    "Visor -Red",       "Xaero -Blue",       "Xaero -Default",   "Xaero -Red"};
+    "Anarki -Blue",   "Anarki -Default",    "Anarki -Red",     "Biker -Blue",     "Biker -Cadaver",
+    "Biker -Default", "Biker -Red",         "Biker -Hossman",  "Biker -Slammer",  "Biker -Stroggo",
+    "Bitterman -Red", "Bitterman -Default", "Bitterman -Blue", "Bones -Blue",     "Bones -Bones",
+    "Bones -Default", "Bones -Red",         "Crash -Blue",     "Crash -Default",  "Crash -Red",
+    "Doom -Blue",     "Doom -Default",      "Doom -Phobos",    "Doom -Red",       "Grunt -Blue",
+    "Grunt -Default", "Grunt -Red",         "Grunt -Stripe",   "Hunter -Blue",    "Hunter -Default",
+    "Hunter -Harpy",  "Hunter -Red",        "Keel -Blue",      "Keel -Default",   "Keel -Red",
+    "Klesk -Blue",    "Klesk -Default",     "Klesk -Flisk",    "Klesk -Red",      "Lucy -Angel",
+    "Lucy -Blue",     "Lucy -Default",      "Lucy -Red",       "Major -Blue",     "Major -Daemia",
+    "Major -Default", "Major -Red",         "Mynx -Blue",      "Mynx -Default",   "Mynx -Red",
+    "Orb -Blue",      "Orb -Default",       "Orb -Red",        "Ranger -Blue",    "Ranger -Default",
+    "Ranger -Red",    "Ranger -Wrack",      "Razor -Blue",     "Razor -Default",  "Razor -ID",
+    "Razor -Patriot", "Razor -Red",         "Sarge -Blue",     "Sarge -Default",  "Sarge -Krusade",
+    "Sarge -Red",     "Sarge -Roderic",     "Slash -Blue",     "Slash -Default",  "Slash -Grrl",
+    "Slash -Red",     "Slash -Yuriko",      "Sorlag -Blue",    "Sorlag -Default", "Sorlag -Red",
+    "Tank Jr -Blue",  "Tank Jr -Default",   "Tank Jr -Red",    "Uriel -Blue",     "Uriel -Default",
+    "Uriel -Red",     "Uriel -Zael",        "Visor -Blue",     "Visor -Default",  "Visor -Gorre",
+    "Visor -Red",     "Xaero -Blue",        "Xaero -Default",  "Xaero -Red"};
 static_assert(std::size(kQ3Models) == 89);
 
 // ---- Quake ------------------------------------------------------------------------------------
@@ -212,12 +233,17 @@ constexpr SlotDef kQ1Slots[] = {
 };
 static_assert(SlotsInOrder(kQ1Slots) && std::size(kQ1Slots) == q1::Slot::Count);
 
-constexpr SliderDef Decimal(int min, int max, int small, int large, int tick, int initial, const char* label) {
+constexpr SliderDef Decimal(int min, int max, int small, int large, int tick, int initial,
+                            const char* label) {
     return {min, max, small, large, tick, initial, LabelRule::Decimal, label};
 }
-constexpr SliderDef Volume(const char* label) { return {0, 10, 1, 1, 1, 0, LabelRule::Volume, label}; }
+constexpr SliderDef Volume(const char* label) {
+    return {0, 10, 1, 1, 1, 0, LabelRule::Volume, label};
+}
 
-constexpr SliderPlace Q1SliderAt(int top, int labelTop) { return SliderAt(120, top, 1440, top, 3240, labelTop, 435); }
+constexpr SliderPlace Q1SliderAt(int top, int labelTop) {
+    return SliderAt(120, top, 1440, top, 3240, labelTop, 435);
+}
 
 constexpr SettingDef kQ1Settings[] = {
     TextBox("Txt_Q1Menu(0)", "Hostname:", PaneMultiplayer, 1080, 330, "(none)"),
@@ -284,7 +310,9 @@ constexpr SettingDef ServerBox(const char* name, int left, int top) {
     return {name, Kind::Text, nullptr, PaneMultiplayer, {left, top, 2295, kComboHeight}, {}, ""};
 }
 
-constexpr SliderPlace Q2SliderAt(int top, int labelTop) { return SliderAt(120, top, 1440, top, 3240, labelTop, 435); }
+constexpr SliderPlace Q2SliderAt(int top, int labelTop) {
+    return SliderAt(120, top, 1440, top, 3240, labelTop, 435);
+}
 
 constexpr SettingDef kQ2Settings[] = {
     TextBox("Txt_Q2Menu(0)", "Hostname:", PaneMultiplayer, 1080, 330, "(none)"),
@@ -323,11 +351,19 @@ constexpr DecorationDef ServerNumber(const char* name, const char* text, int lef
 
 constexpr DecorationDef kQ2Decorations[] = {
     {DecorationDef::Line, "Line_Q2Servers", "", PaneMultiplayer, {1080, 2520, 5640, 0}},
-    {DecorationDef::Label, "Lbl_Q2ServerList", "Server List:", PaneMultiplayer, {120, 2670, 1080, kLabelHeight}},
-    ServerNumber("Lbl_Q2Server(0)", "1.", 1440, 2640), ServerNumber("Lbl_Q2Server(1)", "2.", 1440, 3000),
-    ServerNumber("Lbl_Q2Server(2)", "3.", 1440, 3360), ServerNumber("Lbl_Q2Server(3)", "4.", 1440, 3720),
-    ServerNumber("Lbl_Q2Server(4)", "5.", 1440, 4080), ServerNumber("Lbl_Q2Server(5)", "6.", 4440, 2640),
-    ServerNumber("Lbl_Q2Server(6)", "7.", 4440, 3000), ServerNumber("Lbl_Q2Server(7)", "8.", 4440, 3360),
+    {DecorationDef::Label,
+     "Lbl_Q2ServerList",
+     "Server List:",
+     PaneMultiplayer,
+     {120, 2670, 1080, kLabelHeight}},
+    ServerNumber("Lbl_Q2Server(0)", "1.", 1440, 2640),
+    ServerNumber("Lbl_Q2Server(1)", "2.", 1440, 3000),
+    ServerNumber("Lbl_Q2Server(2)", "3.", 1440, 3360),
+    ServerNumber("Lbl_Q2Server(3)", "4.", 1440, 3720),
+    ServerNumber("Lbl_Q2Server(4)", "5.", 1440, 4080),
+    ServerNumber("Lbl_Q2Server(5)", "6.", 4440, 2640),
+    ServerNumber("Lbl_Q2Server(6)", "7.", 4440, 3000),
+    ServerNumber("Lbl_Q2Server(7)", "8.", 4440, 3360),
     ServerNumber("Lbl_Q2Server(8)", "9.", 4440, 3720),
 };
 
@@ -378,7 +414,8 @@ static_assert(SlotsInOrder(kHlSlots) && std::size(kHlSlots) == hl::Slot::Count);
 
 constexpr SettingDef kHlSettings[] = {
     TextBox("Txt_HlPlayerName", "Player Name:", PaneMultiplayer, 1440, 330, "(none)"),
-    TextBox("Txt_HlMultiplayerdecallimit", "Multiplayer decal limit:", PaneMultiplayer, 2040, 720, "300", 975),
+    TextBox("Txt_HlMultiplayerdecallimit", "Multiplayer decal limit:", PaneMultiplayer, 2040, 720, "300",
+            975),
     ListBox("Combo_HlPlayerModel", "Player model:", PaneMultiplayer, 1440, 1080, kHlModels, 0),
     HlCheckBox("Check_HlCrosshair", "Crosshair", 120, 360),
     HlCheckBox("Check_HlReverseMouse", "Reverse mouse", 120, 720),
@@ -389,7 +426,8 @@ constexpr SettingDef kHlSettings[] = {
     HlCheckBox("Check_HlJoystick", "Joystick", 1680, 720),
     HlCheckBox("Check_HlJoystickLook", "Joystick look", 1680, 1080),
     HlCheckBox("Check_HlAutoaim", "Autoaim", 1680, 1440),
-    Slider("Slider_HlMouseSensitivity", "Mouse sensitivity:", PaneOptions, SliderAt(120, 2280, 1560, 2280, 3240, 2250, 435),
+    Slider("Slider_HlMouseSensitivity", "Mouse sensitivity:", PaneOptions,
+           SliderAt(120, 2280, 1560, 2280, 3240, 2250, 435),
            Decimal(1, 50, 1, 10, 5, 1, "Lbl_HlMouseSensitivity")),
     AliasBox("Txt_HlAlias"),
 };
@@ -436,7 +474,8 @@ constexpr SlotDef kQ3Slots[] = {
 };
 static_assert(SlotsInOrder(kQ3Slots) && std::size(kQ3Slots) == q3::Slot::Count);
 
-constexpr SettingDef Q3Slider(const char* name, const char* caption, int pane, SliderPlace at, SliderDef slider) {
+constexpr SettingDef Q3Slider(const char* name, const char* caption, int pane, SliderPlace at,
+                              SliderDef slider) {
     slider.configUsesLabel = false;
     return Slider(name, caption, pane, at, slider);
 }
@@ -444,16 +483,25 @@ constexpr SettingDef Q3Slider(const char* name, const char* caption, int pane, S
 constexpr SettingDef kQ3Settings[] = {
     TextBox("Txt_Q3Menu(0)", "Player Name:", PaneMultiplayer, 1440, 3210, "(none)"),
     TextBox("Txt_Q3Menu(1)", "Hostname:", PaneMultiplayer, 1440, 3600, "(none)"),
-    {"Combo_Q3Model", Kind::List, "Player Model:", PaneMultiplayer, {3360, 720, kComboWidth, kComboHeight},
-     {3360, 360, kComboWidth, kLabelHeight}, "", kQ3Models, 0},
+    {"Combo_Q3Model",
+     Kind::List,
+     "Player Model:",
+     PaneMultiplayer,
+     {3360, 720, kComboWidth, kComboHeight},
+     {3360, 360, kComboWidth, kLabelHeight},
+     "",
+     kQ3Models,
+     0},
     CheckBox("Check_Q3AllwaysRun", "Allways run", PaneOptions, 3240, 360),
     CheckBox("Check_Q3SmoothMouse", "Smooth Mouse", PaneOptions, 3240, 750, 1455),
     CheckBox("Check_Q3InvertMouse", "Invert Mouse", PaneOptions, 3240, 1110),
     CheckBox("Check_Q3Joystick", "Joystick", PaneOptions, 3240, 1470),
     CheckBox("Check_Q3Autoswitch", "Autoswitch weapons", PaneOptions, 3240, 1830, 1815),
-    Q3Slider("Slider_Q3Handicap", "Handicap:", PaneMultiplayer, SliderAt(3360, 3240, 3360, 3600, 5040, 3570, 615),
+    Q3Slider("Slider_Q3Handicap", "Handicap:", PaneMultiplayer,
+             SliderAt(3360, 3240, 3360, 3600, 5040, 3570, 615),
              {0, 100, 1, 10, 10, 100, LabelRule::Handicap, "Lbl_Q3Handicap"}),
-    Q3Slider("Slider_Q3MouseSpeed", "Mouse speed:", PaneOptions, SliderAt(3240, 2190, 3600, 2520, 5280, 2490, 435),
+    Q3Slider("Slider_Q3MouseSpeed", "Mouse speed:", PaneOptions,
+             SliderAt(3240, 2190, 3600, 2520, 5280, 2490, 435),
              Decimal(0, 50, 1, 5, 5, 1, "Lbl_Q3MouseSpeed")),
     Slider("Slider_Q3Joysticktreshold", "Joystick treshold:", PaneOptions,
            SliderAt(3240, 2910, 3600, 3210, 5220, 3180, 555),
@@ -466,8 +514,8 @@ static_assert(std::size(kQ3Settings) == q3::SettingCount);
 
 // ---- the games --------------------------------------------------------------------------------
 
-constexpr std::array<const char*, 5> kPaneCaptions = {" Controls: ", " Multiplayer: ", " Options: ", " Alias: ",
-                                                      nullptr};
+constexpr std::array<const char*, 5> kPaneCaptions = {
+    " Controls: ", " Multiplayer: ", " Options: ", " Alias: ", nullptr};
 
 const PerGame<GameDef> kGames = {{{
     {Game::Quake,
@@ -545,11 +593,14 @@ std::optional<Game> GameFromWord(const QString& word) {
     return std::nullopt;
 }
 
-std::span<const QuakeColour> QuakeColourTable() { return kQuakeColours; }
+std::span<const QuakeColour> QuakeColourTable() {
+    return kQuakeColours;
+}
 
 std::optional<QString> SliderLabelText(LabelRule rule, int position) {
     switch (rule) {
-    case LabelRule::Decimal: return QString::number(position);
+    case LabelRule::Decimal:
+        return QString::number(position);
     case LabelRule::Volume:
         if (position < 0 || position > 10) return std::nullopt;
         if (position == 0) return QStringLiteral("0");
@@ -558,11 +609,15 @@ std::optional<QString> SliderLabelText(LabelRule rule, int position) {
     case LabelRule::Brightness:
         if (position < 0 || position > 10) return std::nullopt;
         // In hundredths, so that no binary fraction rounds the last digit.
-        return QStringLiteral("%1.%2").arg((50 + 5 * position) / 100).arg((50 + 5 * position) % 100, 2, 10, QLatin1Char('0'));
+        return QStringLiteral("%1.%2")
+            .arg((50 + 5 * position) / 100)
+            .arg((50 + 5 * position) % 100, 2, 10, QLatin1Char('0'));
     case LabelRule::Handicap:
         return position == 100 ? QStringLiteral("(none)") : QString::number(position);
-    case LabelRule::JoystickThreshold: return QString::number(position) + QStringLiteral(".15");
-    case LabelRule::None: break;
+    case LabelRule::JoystickThreshold:
+        return QString::number(position) + QStringLiteral(".15");
+    case LabelRule::None:
+        break;
     }
     return std::nullopt;
 }
@@ -582,9 +637,15 @@ void GameSettings::clear() {
         SettingValue v;
         switch (s.kind) {
         case Kind::Text:
-        case Kind::Alias: v.text = QString::fromLatin1(s.initialText); break;
-        case Kind::List: v.number = -1; break;
-        case Kind::Check: v.number = 0; break;
+        case Kind::Alias:
+            v.text = QString::fromLatin1(s.initialText);
+            break;
+        case Kind::List:
+            v.number = -1;
+            break;
+        case Kind::Check:
+            v.number = 0;
+            break;
         case Kind::Slider:
             v.number = s.slider.initial;
             v.text = SliderLabelText(s.slider.rule, s.slider.initial).value_or(QString());
@@ -629,7 +690,8 @@ int GameSettings::follower(int s) const {
 QStringList GameSettings::listEntries(int s) const {
     if (setting(s).entriesFor) return m_values.dependentEntries;
     QStringList list;
-    for (const char* e : setting(s).entries) list << QString::fromLatin1(e);
+    for (const char* e : setting(s).entries)
+        list << QString::fromLatin1(e);
     return list;
 }
 
@@ -658,7 +720,9 @@ bool GameSettings::setListPosition(int s, int position) {
     return true;
 }
 
-void GameSettings::setChecked(int s, bool checked) { setNumber(s, checked ? 1 : 0); }
+void GameSettings::setChecked(int s, bool checked) {
+    setNumber(s, checked ? 1 : 0);
+}
 
 bool GameSettings::setSlider(int s, int position) {
     const SliderDef& sd = setting(s).slider;
@@ -672,7 +736,9 @@ bool GameSettings::setSlider(int s, int position) {
     return true;
 }
 
-void GameSettings::setSliderLabel(int s, const QString& text) { setText(s, text); }
+void GameSettings::setSliderLabel(int s, const QString& text) {
+    setText(s, text);
+}
 
 // ---- the pages --------------------------------------------------------------------------------
 
@@ -705,12 +771,18 @@ void ResetGameSettings(GamePages& pages, Game game) {
         const SettingDef& sd = def.settings[s];
         switch (sd.kind) {
         case Kind::Text:
-        case Kind::Alias: page.setText(s, QString::fromLatin1(sd.initialText)); break;
+        case Kind::Alias:
+            page.setText(s, QString::fromLatin1(sd.initialText));
+            break;
         case Kind::List:
             if (!sd.keptByReset) page.setListPosition(s, sd.initialSelection);
             break;
-        case Kind::Check: page.setChecked(s, false); break;
-        case Kind::Slider: page.setSlider(s, sd.slider.initial); break;
+        case Kind::Check:
+            page.setChecked(s, false);
+            break;
+        case Kind::Slider:
+            page.setSlider(s, sd.slider.initial);
+            break;
         }
     }
 }

@@ -69,10 +69,11 @@ struct SettingDef {
     int pane;
     Place place;
     Place captionPlace;
-    const char* initialText = "";              // texts and alias boxes
-    std::span<const char* const> entries = {}; // fixed list entries; the Quake II skin list is filled at run time
-    int initialSelection = -1;                 // what ApplyInitialSelections selects; -1 leaves the list alone
-    bool keptByReset = false;                  // a list that ResetGameSettings leaves as it is
+    const char* initialText = ""; // texts and alias boxes
+    std::span<const char* const> entries =
+        {};                    // fixed list entries; the Quake II skin list is filled at run time
+    int initialSelection = -1; // what ApplyInitialSelections selects; -1 leaves the list alone
+    bool keptByReset = false;  // a list that ResetGameSettings leaves as it is
     SliderDef slider = {};
     // A list whose entries follow another list's choice (Quake II's skins follow the model): the
     // list it follows and its entries for each position of that list.
@@ -101,7 +102,7 @@ struct GameDef {
     std::span<const SlotDef> slotDefs;
     std::span<const SettingDef> settings;
     std::span<const DecorationDef> decorations;
-    std::array<const char*, 5> paneCaptions;      // frame captions; [4] is Half-Life's second controls page
+    std::array<const char*, 5> paneCaptions; // frame captions; [4] is Half-Life's second controls page
     std::array<const char*, 4> paneButtonCaptions;
     KeypadTokens keypad;
 };
@@ -112,10 +113,23 @@ const GameDef& GameDefOf(Game game);
 // table order.
 namespace q1 {
 enum Setting : int {
-    HostName, PlayerName, ShirtColor, PantsColor,
-    AllwaysRun, InvertMouse, Lookspring, Lookstrafe, Crosshair, MouseLook,
-    ScreenSize, Brightness, MouseSpeed, CdMusicVolume, Volume,
-    Alias, SettingCount
+    HostName,
+    PlayerName,
+    ShirtColor,
+    PantsColor,
+    AllwaysRun,
+    InvertMouse,
+    Lookspring,
+    Lookstrafe,
+    Crosshair,
+    MouseLook,
+    ScreenSize,
+    Brightness,
+    MouseSpeed,
+    CdMusicVolume,
+    Volume,
+    Alias,
+    SettingCount
 };
 struct Slot {
     enum Id : int {
@@ -147,11 +161,32 @@ struct Slot {
 
 namespace q2 {
 enum Setting : int {
-    HostName, PlayerName, Model, Skin, Handness,
-    Server0, Server1, Server2, Server3, Server4, Server5, Server6, Server7, Server8,
-    Crosshair, AllwaysRun, Lookspring, Lookstrafe, FreeLook, CdMusic, InvertMouse, UseJoystick,
-    EffectsVolume, MouseSpeed,
-    Alias, SettingCount
+    HostName,
+    PlayerName,
+    Model,
+    Skin,
+    Handness,
+    Server0,
+    Server1,
+    Server2,
+    Server3,
+    Server4,
+    Server5,
+    Server6,
+    Server7,
+    Server8,
+    Crosshair,
+    AllwaysRun,
+    Lookspring,
+    Lookstrafe,
+    FreeLook,
+    CdMusic,
+    InvertMouse,
+    UseJoystick,
+    EffectsVolume,
+    MouseSpeed,
+    Alias,
+    SettingCount
 };
 struct Slot {
     enum Id : int {
@@ -188,10 +223,21 @@ struct Slot {
 
 namespace hl {
 enum Setting : int {
-    PlayerName, DecalLimit, PlayerModel,
-    Crosshair, ReverseMouse, MouseLook, LookSpring, Lookstrafe, MouseFilter, Joystick, JoystickLook, Autoaim,
+    PlayerName,
+    DecalLimit,
+    PlayerModel,
+    Crosshair,
+    ReverseMouse,
+    MouseLook,
+    LookSpring,
+    Lookstrafe,
+    MouseFilter,
+    Joystick,
+    JoystickLook,
+    Autoaim,
     MouseSensitivity,
-    Alias, SettingCount
+    Alias,
+    SettingCount
 };
 struct Slot {
     enum Id : int {
@@ -241,10 +287,20 @@ struct Slot {
 
 namespace q3 {
 enum Setting : int {
-    PlayerName, HostName, Model,
-    AllwaysRun, SmoothMouse, InvertMouse, Joystick, Autoswitch,
-    Handicap, MouseSpeed, JoystickThreshold, Crosshair,
-    Alias, SettingCount
+    PlayerName,
+    HostName,
+    Model,
+    AllwaysRun,
+    SmoothMouse,
+    InvertMouse,
+    Joystick,
+    Autoswitch,
+    Handicap,
+    MouseSpeed,
+    JoystickThreshold,
+    Crosshair,
+    Alias,
+    SettingCount
 };
 struct Slot {
     enum Id : int {
@@ -335,7 +391,7 @@ public:
 
     int listPosition(int s) const { return m_values.settings[s].number; }
     QStringList listEntries(int s) const;
-    QString listText(int s) const; // the selected entry's text, empty with no selection
+    QString listText(int s) const;             // the selected entry's text, empty with no selection
     bool setListPosition(int s, int position); // -1 clears; false (and no change) beyond the list
 
     bool checked(int s) const { return m_values.settings[s].number != 0; }

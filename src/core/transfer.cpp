@@ -76,8 +76,12 @@ constexpr PerGame<int> kSettingRows[] = {
 void CopySetting(GameSettings& to, int t, const GameSettings& from, int f) {
     switch (to.setting(t).kind) {
     case Kind::Text:
-    case Kind::Alias: to.setText(t, from.text(f)); break;
-    case Kind::Check: to.setChecked(t, from.checked(f)); break;
+    case Kind::Alias:
+        to.setText(t, from.text(f));
+        break;
+    case Kind::Check:
+        to.setChecked(t, from.checked(f));
+        break;
     case Kind::Slider: {
         // A position below the target's range (the mouse sliders start at 0 or at 1) is raised to
         // its lowest position, with that position's label.
@@ -87,7 +91,9 @@ void CopySetting(GameSettings& to, int t, const GameSettings& from, int f) {
         if (position == from.sliderPosition(f)) to.setSliderLabel(t, from.sliderLabel(f));
         break;
     }
-    case Kind::List: to.setListPosition(t, from.listPosition(f)); break;
+    case Kind::List:
+        to.setListPosition(t, from.listPosition(f));
+        break;
     }
 }
 
