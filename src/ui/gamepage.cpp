@@ -1,5 +1,6 @@
 #include "gamepage.h"
 
+#include "keycapture.h"
 #include "twips.h"
 
 #include <QCheckBox>
@@ -252,6 +253,7 @@ void GamePage::buildSlots() {
         box->setModel(keyModel);
         box->setProperty("slot", slot);
         box->installEventFilter(this);
+        AddKeyCaptureAction(box, [this, slot] { captureKey(slot); });
         m_bindingRefresh.push_back(BindKeySlot(box, settings(), slot));
     }
 }
@@ -356,6 +358,16 @@ bool GamePage::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+KeyCapturePrompt* GamePage::captureKey(int slot) {
+    auto* prompt = new KeyCapturePrompt(Latin1(settings().def().slotDefs[slot].label), window());
+    connect(prompt, &KeyCapturePrompt::keyChosen, this, [this, slot](int key) {
+        settings().setBinding(slot, key);
+        leaveSlot(slot);
+    });
+    prompt->present();
+    return prompt;
 }
 
 void GamePage::leaveSlot(int slot) {
