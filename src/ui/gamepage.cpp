@@ -253,7 +253,7 @@ void GamePage::buildSlots() {
         box->setModel(keyModel);
         box->setProperty("slot", slot);
         box->installEventFilter(this);
-        AddKeyCaptureAction(box, [this, slot] { captureKey(slot); });
+        AddKeyCapture(box, [this, slot] { captureKey(slot); });
         m_bindingRefresh.push_back(BindKeySlot(box, settings(), slot));
     }
 }

@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -26,16 +28,48 @@ QString KeyName(const QKeyEvent& event) {
 
 } // namespace
 
-void AddKeyCaptureAction(QComboBox* slot, const std::function<void()>& capture) {
-    auto* action = new QAction(QString::fromLatin1(PressAKeyCaption), slot);
-    action->setObjectName(QStringLiteral("act_press_a_key"));
-    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    action->setShortcutContext(Qt::WidgetShortcut);
-    QObject::connect(action, &QAction::triggered, slot, capture);
-    slot->addAction(action);
-    slot->setContextMenuPolicy(Qt::ActionsContextMenu);
-    slot->setToolTip(
-        QStringLiteral("Ctrl+K or right-click, Press a Key...: bind the key or button you press"));
+namespace {
+
+// The slot's own handler: one small object per slot, where a QAction with a shortcut would cost
+// a shortcut-map entry each, 120 of them at start-up.
+class CaptureHook : public QObject {
+public:
+    CaptureHook(QComboBox* slot, std::function<void()> capture) : QObject(slot), m_capture(std::move(capture)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() != Qt::Key_K || (key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) break;
+            // Claimed before any shortcut of the window could take it.
+            event->accept();
+            if (event->type() == QEvent::KeyPress) m_capture();
+            return true;
+        }
+        case QEvent::ContextMenu: {
+            QMenu menu;
+            QAction* action = menu.addAction(QString::fromLatin1(PressAKeyCaption));
+            action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+            action->setShortcutContext(Qt::WidgetShortcut); // shown only: the slot handles the keys
+            if (menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos()) == action) m_capture();
+            return true;
+        }
+        default: break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_capture;
+};
+
+} // namespace
+
+void AddKeyCapture(QComboBox* slot, std::function<void()> capture) {
+    slot->installEventFilter(new CaptureHook(slot, std::move(capture)));
+    slot->setToolTip(QString::fromLatin1(KeyCaptureToolTip));
 }
 
 ScanCodeSet PlatformScanCodes() {

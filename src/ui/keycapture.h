@@ -15,8 +15,10 @@ namespace vr {
 inline constexpr const char* PressAKeyCaption = "Press a Key...";
 inline constexpr const char* PressAKeyTitle = "Press a Key";
 
+inline constexpr const char* KeyCaptureToolTip = "Ctrl+K or right-click, Press a Key...: bind the key or button you press";
+
 // Gives a binding slot "Press a Key..." in its context menu and on Ctrl+K while it has the focus.
-void AddKeyCaptureAction(QComboBox* slot, const std::function<void()>& capture);
+void AddKeyCapture(QComboBox* slot, std::function<void()> capture);
 
 // The kind of scan code this platform's key events carry.
 ScanCodeSet PlatformScanCodes();

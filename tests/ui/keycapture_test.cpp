@@ -362,15 +362,23 @@ private slots:
             for (int slot = 0; slot < static_cast<int>(Game(g).slotDefs.size()); ++slot) {
                 QComboBox* box = slotBox(g, slot);
                 QVERIFY(box);
-                QCOMPARE(box->contextMenuPolicy(), Qt::ActionsContextMenu);
-                QCOMPARE(box->actions().size(), 1);
-                QAction* action = box->actions().first();
-                QCOMPARE(action->text(), QStringLiteral("Press a Key..."));
-                QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
-                QCOMPARE(action->shortcutContext(), Qt::WidgetShortcut);
                 QVERIFY2(box->toolTip().contains(QStringLiteral("Ctrl+K")), qPrintable(box->objectName()));
+                QTest::keyClick(box, Qt::Key_K, Qt::ControlModifier);
+                KeyCapturePrompt* prompt = OpenPrompt();
+                QVERIFY2(prompt, qPrintable(box->objectName()));
+                QString label = QString::fromLatin1(Game(g).slotDefs[slot].label);
+                if (label.endsWith(QLatin1Char(':'))) label.chop(1);
+                QVERIFY2(prompt->promptText().contains(QStringLiteral(" for %1. ").arg(label)),
+                         qPrintable(prompt->promptText()));
+                QTest::keyClick(prompt, Qt::Key_Escape);
+                QVERIFY(!OpenPrompt());
             }
         }
+        // Ctrl+Shift+K and a plain K are no command.
+        QComboBox* box = slotBox(m_quake, m_attack);
+        QTest::keyClick(box, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(box, Qt::Key_K);
+        QVERIFY(!OpenPrompt());
     }
 
     void ctrlKOnAFocusedSlot() {
