@@ -26,10 +26,6 @@ QString KeyName(const QKeyEvent& event) {
                                                    : QLatin1Char('"') + name + QLatin1Char('"');
 }
 
-} // namespace
-
-namespace {
-
 // The slot's own handler: one small object per slot, where a QAction with a shortcut would cost
 // a shortcut-map entry each, 120 of them at start-up.
 class CaptureHook : public QObject {
