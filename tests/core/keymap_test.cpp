@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <Qt>
 
 #include <cstring>
@@ -102,11 +103,11 @@ TEST(KeyListEntry, EveryKeyEntryByItsQtKey) {
 
     std::set<int> reached;
     for (const Row& row : rows) {
-        const std::string expected = row.entry               ? row.entry
-                                     : row.key >= Qt::Key_F1 ? "F" + std::to_string(row.key - Qt::Key_F1 + 1)
-                                                             : std::string(1, static_cast<char>(row.key));
+        const QByteArray expected = row.entry               ? QByteArray(row.entry)
+                                    : row.key >= Qt::Key_F1 ? "F" + QByteArray::number(row.key - Qt::Key_F1 + 1)
+                                                            : QByteArray(1, static_cast<char>(row.key));
         const int entry = KeyListEntry({row.key, row.keypad, 0}, ScanCodeSet::None);
-        EXPECT_STREQ(EntryText(entry), expected.c_str()) << "Qt key 0x" << std::hex << row.key;
+        EXPECT_STREQ(EntryText(entry), expected.constData()) << "Qt key 0x" << std::hex << row.key;
         reached.insert(entry);
     }
     reached.insert(KeyListEntryForButton(Qt::LeftButton));

@@ -124,6 +124,19 @@ private slots:
         QCOMPARE(item->text(), QStringLiteral("Config &Preview"));
         QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
         QCOMPARE(m_window->findChild<QMenu*>(QStringLiteral("mnu_view"))->actions(), QList<QAction*>{item});
+
+        // Ctrl+P from a text box and the alias box too.
+        for (const auto& [name, pane] : {std::pair{"Txt_Q1Menu(1)", PaneMultiplayer}, std::pair{"Txt_Q1Alias", PaneAlias}}) {
+            auto* box = find<QWidget>(name);
+            m_window->gamePage(GameNamed("Quake"))->showPane(pane);
+            m_window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+            box->setFocus();
+            QVERIFY2(box->hasFocus(), name);
+            QSignalSpy triggered(item, &QAction::triggered);
+            QTest::keyClick(box, Qt::Key_P, Qt::ControlModifier);
+            QCOMPARE(triggered.size(), 1);
+        }
     }
 
     void ctrlPOpensTheWindow() {
