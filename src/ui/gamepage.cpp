@@ -1,5 +1,6 @@
 #include "gamepage.h"
 
+#include "keycapture.h"
 #include "look.h"
 #include "twips.h"
 
@@ -249,6 +250,7 @@ void GamePage::buildSlots() {
         box->setModel(keyModel);
         box->setProperty("slot", slot);
         box->installEventFilter(this);
+        AddKeyCapture(box, [this, slot] { captureKey(slot); });
         m_bindingRefresh.push_back(BindKeySlot(box, settings(), slot));
     }
 }
@@ -353,6 +355,16 @@ bool GamePage::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+KeyCapturePrompt* GamePage::captureKey(int slot) {
+    auto* prompt = new KeyCapturePrompt(Latin(settings().def().slotDefs[slot].label), window());
+    connect(prompt, &KeyCapturePrompt::keyChosen, this, [this, slot](int key) {
+        settings().setBinding(slot, key);
+        leaveSlot(slot);
+    });
+    prompt->present();
+    return prompt;
 }
 
 void GamePage::leaveSlot(int slot) {

@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace vr {
 
+class KeyCapturePrompt;
+
 // One tab of the main window: the game's icon, its four pane buttons and its panes, every
 // setting built from the game's tables and bound to its page of settings.
 class GamePage : public QWidget {
@@ -38,6 +40,9 @@ public:
     // Places on a page are given within the whole tab control; `origin` is where this page's
     // top-left corner lies in it.
     void setOrigin(QPoint origin);
+
+    // "Press a Key..." on binding slot `slot`: the key taken is the slot's, then checked as on leaving it.
+    KeyCapturePrompt* captureKey(int slot);
 
 public slots:
     void showPane(int button);         // a click on pane button `button`

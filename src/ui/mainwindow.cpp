@@ -2,6 +2,7 @@
 
 #include "commands.h"
 #include "configeditor.h"
+#include "configpreview.h"
 #include "defaults.h"
 #include "gamepage.h"
 #include "look.h"
@@ -132,6 +133,22 @@ void MainWindow::buildMenus() {
             &Commands::openLoad);
     m_removeDefaults = add(m_editMenu, {"mnu_file_clear", "R&emove default config", {}});
     connect(m_removeDefaults, &QAction::triggered, m_commands, &Commands::openRemove);
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("mnu_view"));
+    connect(add(view, {"mnu_view_preview", "Config &Preview", QKeySequence(Qt::CTRL | Qt::Key_P)}),
+            &QAction::triggered, this, &MainWindow::openPreview);
+}
+
+void MainWindow::openPreview() {
+    // One preview; it always shows the present state, so an open one is only brought forward.
+    if (!m_preview) {
+        m_preview = new ConfigPreview(m_pages, currentGame(), m_saveAs, this);
+        connect(m_tabs, &QTabWidget::currentChanged, m_preview, [this](int index) {
+            if (const std::optional<Game> game = GameAtIndex(index)) m_preview->showGame(*game);
+        });
+    }
+    m_preview->present();
 }
 
 void MainWindow::showEditor(bool shown) {
@@ -188,6 +205,7 @@ void MainWindow::shutDown() {
     for (const QPointer<QWidget>& dialog : m_context.dialogs) {
         if (dialog) dialog->close();
     }
+    if (m_preview) m_preview->close();
     close();
     if (m_splash) m_splash->close();
     QCoreApplication::quit();

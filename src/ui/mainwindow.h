@@ -16,6 +16,7 @@ namespace vr {
 
 class Commands;
 class ConfigEditor;
+class ConfigPreview;
 class GamePage;
 class SplashWindow;
 
@@ -58,6 +59,7 @@ public:
 public slots:
     // Closes the dialogs, this window and the splash, and ends the program; nothing is asked.
     void shutDown();
+    void openPreview(); // View > Config Preview (Ctrl+P)
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,6 +79,7 @@ private:
     QAction* m_saveDefault = nullptr;
     QAction* m_saveAs = nullptr;
     QAction* m_removeDefaults = nullptr;
+    QPointer<ConfigPreview> m_preview;
     QPointer<QWidget> m_splash;
     bool m_shuttingDown = false;
 };

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "games.h"
+
+#include <QDialog>
+
+#include <optional>
+#include <QMetaObject>
+
+class QAction;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace vr {
+
+inline constexpr const char* PreviewTitle = "Config Preview";
+
+// "Config Preview": the config text Save As would write for one game, kept up to date with every
+// change of that game's page. Modeless, owned by the main window, deleted when closed.
+class ConfigPreview : public QDialog {
+    Q_OBJECT
+public:
+    // `saveAs` is File > Save As...: the preview's own button runs it and is enabled as it is.
+    ConfigPreview(GamePages& pages, Game game, QAction* saveAs, QWidget* owner);
+
+    Game game() const { return m_game.value_or(Game::Quake); }
+    // The text shown, lines ended by LF; as windows-1252 with CR LF it is the file's bytes.
+    QString text() const { return m_text; }
+
+    // Shows it beside its owner where the screen has room, else where the window system puts it.
+    void present();
+
+public slots:
+    void showGame(Game game);
+
+protected:
+    void reject() override; // Esc closes
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void refresh();
+
+    GamePages& m_pages;
+    std::optional<Game> m_game;
+    QString m_text;
+    QPlainTextEdit* m_view;
+    QLabel* m_gameName;
+    QPushButton* m_saveAs;
+    QMetaObject::Connection m_bindingChanges;
+    QMetaObject::Connection m_settingChanges;
+};
+
+} // namespace vr

@@ -1,0 +1,226 @@
+#include "keycapture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+namespace vr {
+
+namespace {
+
+// The widest note: the prompt keeps its size when one appears.
+constexpr const char* kWidestNote = "\"Scroll Lock\" is not in the key list.";
+
+QString KeyName(const QKeyEvent& event) {
+    QString name = QKeySequence(event.key()).toString(QKeySequence::NativeText);
+    if (name.isEmpty() || event.key() == Qt::Key_unknown) name = event.text().trimmed();
+    return name.isEmpty() || !name.at(0).isPrint() ? QStringLiteral("That key")
+                                                   : QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+// The slot's own handler: one small object per slot, where a QAction with a shortcut would cost
+// a shortcut-map entry each, 120 of them at start-up.
+class CaptureHook : public QObject {
+public:
+    CaptureHook(QComboBox* slot, std::function<void()> capture) : QObject(slot), m_capture(std::move(capture)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() != Qt::Key_K || (key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) break;
+            // Claimed before any shortcut of the window could take it.
+            event->accept();
+            if (event->type() == QEvent::KeyPress) m_capture();
+            return true;
+        }
+        case QEvent::ContextMenu: {
+            QMenu menu;
+            QAction* action = menu.addAction(QString::fromLatin1(PressAKeyCaption));
+            action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+            action->setShortcutContext(Qt::WidgetShortcut); // shown only: the slot handles the keys
+            if (menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos()) == action) m_capture();
+            return true;
+        }
+        default: break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_capture;
+};
+
+} // namespace
+
+void AddKeyCapture(QComboBox* slot, std::function<void()> capture) {
+    slot->installEventFilter(new CaptureHook(slot, std::move(capture)));
+    slot->setToolTip(QString::fromLatin1(KeyCaptureToolTip));
+}
+
+ScanCodeSet PlatformScanCodes() {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")))
+        return ScanCodeSet::Xkb;
+    if (platform == QLatin1String("windows")) return ScanCodeSet::Pc;
+    return ScanCodeSet::None;
+}
+
+KeyCapturePrompt::KeyCapturePrompt(const QString& label, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint),
+      m_codes(PlatformScanCodes()) {
+    setObjectName(QStringLiteral("Frm_PressAKey"));
+    setWindowTitle(QString::fromLatin1(PressAKeyTitle));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_WindowPropagation);
+    setFocusPolicy(Qt::StrongFocus);
+
+    QString name = label.trimmed();
+    while (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    m_prompt = new QLabel(
+        QStringLiteral("Press the key or mouse button for %1. Esc cancels.").arg(name.trimmed()), this);
+    m_prompt->setObjectName(QStringLiteral("Lbl_PressAKey"));
+    m_prompt->setTextFormat(Qt::PlainText);
+    m_note = new QLabel(this);
+    m_note->setObjectName(QStringLiteral("Lbl_PressAKeyNote"));
+    m_note->setTextFormat(Qt::PlainText);
+    for (QLabel* text : {m_prompt, m_note})
+        text->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_prompt);
+    layout->addWidget(m_note);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QString KeyCapturePrompt::promptText() const {
+    return m_prompt->text();
+}
+
+QString KeyCapturePrompt::note() const {
+    return m_note->text();
+}
+
+void KeyCapturePrompt::present() {
+    // The owner's font is known only now; the note line is sized for the widest note.
+    ensurePolished();
+    const QFontMetrics metrics = m_note->fontMetrics();
+    m_note->setFixedSize(
+        std::max(m_prompt->sizeHint().width(), metrics.horizontalAdvance(QString::fromLatin1(kWidestNote))),
+        metrics.height());
+    setWindowModality(Qt::ApplicationModal);
+    show(); // a dialog with an owner centres itself on it
+    raise();
+    activateWindow();
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool KeyCapturePrompt::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Every key is the user's answer, Tab and the program's shortcuts included.
+        event->accept();
+        return true;
+    case QEvent::KeyPress:
+        keyPressed(*static_cast<QKeyEvent*>(event));
+        return true;
+    case QEvent::KeyRelease:
+        keyReleased(*static_cast<QKeyEvent*>(event));
+        return true;
+    default:
+        return QDialog::event(event);
+    }
+}
+
+void KeyCapturePrompt::keyPressed(const QKeyEvent& event) {
+    if (event.isAutoRepeat() || m_taken) return;
+    if (event.key() == Qt::Key_Escape) {
+        close(); // rejects, then deletes it
+        return;
+    }
+    const PressedKey press{event.key(), event.modifiers().testFlag(Qt::KeypadModifier),
+                           event.nativeScanCode()};
+    if (IsModifierKey(event.key())) {
+        m_heldModifier = press;
+        m_heldName = KeyName(event);
+        return;
+    }
+    m_heldModifier.reset();
+    resolve(press, KeyName(event));
+}
+
+void KeyCapturePrompt::keyReleased(const QKeyEvent& event) {
+    // A modifier still held from the key that opened the prompt was not pressed here.
+    if (event.isAutoRepeat() || m_taken || !IsModifierKey(event.key()) || !m_heldModifier) return;
+    const PressedKey press = *m_heldModifier;
+    m_heldModifier.reset();
+    resolve(press, m_heldName);
+}
+
+void KeyCapturePrompt::resolve(const PressedKey& press, const QString& name) {
+    const int key = KeyListEntry(press, m_codes);
+    if (key != kNoSelection)
+        take(key);
+    else
+        showNote(name);
+}
+
+void KeyCapturePrompt::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (m_taken) return;
+    const int key = KeyListEntryForButton(event->button());
+    if (key != kNoSelection)
+        take(key);
+    else
+        showNote(QStringLiteral("That mouse button"));
+}
+
+void KeyCapturePrompt::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
+void KeyCapturePrompt::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    QPoint delta = event->angleDelta();
+    // Some platforms turn Alt+wheel into a sideways turn.
+    if (event->modifiers().testFlag(Qt::AltModifier) && delta.y() == 0) delta = delta.transposed();
+    if (m_taken || delta.isNull()) return; // the end of a touchpad's scroll
+    const int key = KeyListEntryForWheel(delta.y());
+    if (key != kNoSelection)
+        take(key);
+    else
+        showNote(QStringLiteral("A sideways wheel turn"));
+}
+
+void KeyCapturePrompt::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    // Back to the slot, also where no window manager hands the keyboard back to the owner.
+    if (QWidget* owner = parentWidget()) owner->activateWindow();
+}
+
+void KeyCapturePrompt::take(int key) {
+    m_taken = true;
+    const QPointer<KeyCapturePrompt> guard(this);
+    hide();
+    emit keyChosen(key);
+    if (guard) close();
+}
+
+void KeyCapturePrompt::showNote(const QString& what) {
+    const QString text = what + QStringLiteral(" is not in the key list.");
+    m_note->setText(m_note->fontMetrics().elidedText(text, Qt::ElideMiddle, m_note->width()));
+}
+
+} // namespace vr

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "keymap.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+
+namespace vr {
+
+inline constexpr const char* PressAKeyCaption = "Press a Key...";
+inline constexpr const char* PressAKeyTitle = "Press a Key";
+
+inline constexpr const char* KeyCaptureToolTip = "Ctrl+K or right-click, Press a Key...: bind the key or button you press";
+
+// Gives a binding slot "Press a Key..." in its context menu and on Ctrl+K while it has the focus.
+void AddKeyCapture(QComboBox* slot, std::function<void()> capture);
+
+// The kind of scan code this platform's key events carry.
+ScanCodeSet PlatformScanCodes();
+
+// "Press a Key": a modal prompt that takes the next key press, mouse button or wheel turn as a
+// KeyList entry. A key the list lacks leaves it open with a note; Esc or its close box cancels.
+class KeyCapturePrompt : public QDialog {
+    Q_OBJECT
+public:
+    // `label` is the slot's caption, "Attack:"; the prompt names it without the colon.
+    KeyCapturePrompt(const QString& label, QWidget* owner);
+
+    void setScanCodes(ScanCodeSet codes) { m_codes = codes; }
+    QString promptText() const;
+    QString note() const;
+
+    // Shows it over its owner, modal for the whole program, with the keyboard.
+    void present();
+
+signals:
+    void keyChosen(int key); // sent once, after the prompt has gone
+
+protected:
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void keyPressed(const QKeyEvent& event);
+    void keyReleased(const QKeyEvent& event);
+    void resolve(const PressedKey& press, const QString& name);
+    void take(int key);
+    void showNote(const QString& what);
+
+    ScanCodeSet m_codes;
+    QLabel* m_prompt;
+    QLabel* m_note;
+    // A modifier counts when it is let go with no other key pressed meanwhile: Shift+A gives "A".
+    std::optional<PressedKey> m_heldModifier;
+    QString m_heldName;
+    bool m_taken = false;
+};
+
+} // namespace vr

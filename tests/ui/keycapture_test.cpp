@@ -1,0 +1,428 @@
+// "Press a Key...": the prompt, the events it takes, and the duplicate-key rule after it.
+
+#include "fakeprompter.h"
+#include "gamepage.h"
+#include "keycapture.h"
+#include "mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace vr;
+
+namespace {
+
+int SlotLabelled(Game game, const char* label) {
+    const auto& defs = GameDefOf(game).slotDefs;
+    for (int i = 0; i < static_cast<int>(defs.size()); ++i)
+        if (qstrcmp(defs[i].label, label) == 0) return i;
+    qFatal("no slot %s", label);
+}
+
+int Entry(const QString& text) {
+    for (int i = 0; i < kKeyCount; ++i)
+        if (QLatin1String(KeyList()[i]) == text) return i;
+    return -2;
+}
+
+QString EntryText(int key) {
+    return key >= 0 && key < kKeyCount ? QString::fromLatin1(KeyList()[key])
+                                       : QStringLiteral("<%1>").arg(key);
+}
+
+KeyCapturePrompt* OpenPrompt() {
+    return qobject_cast<KeyCapturePrompt*>(QApplication::activeModalWidget());
+}
+
+enum class Input { Key, Mouse, Wheel };
+
+void SendKey(QWidget* target, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, quint32 scanCode) {
+    QKeyEvent event(type, key, modifiers, scanCode, 0, 0);
+    QApplication::sendEvent(target, &event);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Input)
+
+class KeyCaptureTest : public QObject {
+    Q_OBJECT
+
+private:
+    FakePrompter m_prompter;
+    std::unique_ptr<MainWindow> m_window;
+    const Game m_quake = Game::Quake;
+    const int m_attack = SlotLabelled(m_quake, "Attack:");
+    const int m_run = SlotLabelled(m_quake, "Run:");
+
+    MainWindow* openShown() {
+        m_prompter = FakePrompter();
+        m_window = std::make_unique<MainWindow>(m_prompter);
+        static QTemporaryDir empty;
+        m_window->load(empty.path());
+        m_window->buildAllPages();
+        m_window->showCentred();
+        m_window->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_window.get())) qWarning("main window not active");
+        return m_window.get();
+    }
+    GameSettings& quake() { return m_window->pages().page(m_quake); }
+    QComboBox* slotBox(Game game, int slot) {
+        return m_window->findChild<QComboBox*>(QString::fromLatin1(GameDefOf(game).bindingArray) +
+                                               QStringLiteral("(%1)").arg(slot));
+    }
+
+private slots:
+    void cleanup() {
+        if (QWidget* prompt = QApplication::activeModalWidget()) delete prompt;
+        m_window.reset();
+    }
+
+    void everyEntryFromItsEvent_data() {
+        QTest::addColumn<Input>("input");
+        QTest::addColumn<int>("code"); // Qt key, mouse button or wheel turn
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("entry");
+        const auto key = [](const QString& entry, int qtKey, int modifiers = Qt::NoModifier) {
+            QTest::newRow(qPrintable(entry)) << Input::Key << qtKey << modifiers << entry;
+        };
+        QTest::newRow("Mouse1") << Input::Mouse << int(Qt::LeftButton) << 0 << "Mouse1";
+        QTest::newRow("Mouse2") << Input::Mouse << int(Qt::RightButton) << 0 << "Mouse2";
+        QTest::newRow("Mouse3") << Input::Mouse << int(Qt::MiddleButton) << 0 << "Mouse3";
+        QTest::newRow("[mwheelUp]") << Input::Wheel << 120 << 0 << "[mwheelUp]";
+        QTest::newRow("[mwheelDown]") << Input::Wheel << -120 << 0 << "[mwheelDown]";
+        key("LeftArrow", Qt::Key_Left);
+        key("RightArrow", Qt::Key_Right);
+        key("UpArrow", Qt::Key_Up);
+        key("DownArrow", Qt::Key_Down);
+        key("Enter", Qt::Key_Return);
+        key("Space", Qt::Key_Space);
+        key("TAB", Qt::Key_Tab);
+        key("BackSpace", Qt::Key_Backspace);
+        key("Ctrl", Qt::Key_Control);
+        key("Shift", Qt::Key_Shift);
+        key("Alt", Qt::Key_Alt);
+        key("PageUp", Qt::Key_PageUp);
+        key("Page Down", Qt::Key_PageDown);
+        key("Insert", Qt::Key_Insert);
+        key("Delete", Qt::Key_Delete);
+        key("Pause", Qt::Key_Pause);
+        for (char c = 'A'; c <= 'Z'; ++c)
+            key(QString(QLatin1Char(c)), c);
+        for (char c = '0'; c <= '9'; ++c)
+            key(QString(QLatin1Char(c)), c);
+        key(",", Qt::Key_Comma);
+        key(".", Qt::Key_Period);
+        key("\\", Qt::Key_Backslash);
+        key(";", Qt::Key_Semicolon);
+        key("'", Qt::Key_Apostrophe);
+        key("[", Qt::Key_BracketLeft);
+        key("]", Qt::Key_BracketRight);
+        key("/", Qt::Key_Slash);
+        key("-", Qt::Key_Minus);
+        key("=", Qt::Key_Equal);
+        key("~", Qt::Key_QuoteLeft);
+        for (int f = 1; f <= 12; ++f)
+            key(QStringLiteral("F%1").arg(f), Qt::Key_F1 + f - 1);
+        for (int n = 0; n <= 9; ++n)
+            key(QStringLiteral("Num. %1").arg(n), Qt::Key_0 + n, Qt::KeypadModifier);
+        key("Num. /", Qt::Key_Slash, Qt::KeypadModifier);
+        key("Num. *", Qt::Key_Asterisk, Qt::KeypadModifier);
+        key("Num. -", Qt::Key_Minus, Qt::KeypadModifier);
+        key("Num. +", Qt::Key_Plus, Qt::KeypadModifier);
+        key("Num. ,", Qt::Key_Period, Qt::KeypadModifier);
+        key("Num. Enter", Qt::Key_Enter, Qt::KeypadModifier);
+    }
+    void everyEntryFromItsEvent() {
+        QFETCH(Input, input);
+        QFETCH(int, code);
+        QFETCH(int, modifiers);
+        QFETCH(QString, entry);
+        if (!m_window) openShown();
+        quake().setBinding(m_attack, kNoSelection);
+        KeyCapturePrompt* prompt = m_window->gamePage(m_quake)->captureKey(m_attack);
+        QSignalSpy chosen(prompt, &KeyCapturePrompt::keyChosen);
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        switch (input) {
+        case Input::Key:
+            QTest::keyPress(prompt, Qt::Key(code), mods);
+            QTest::keyRelease(prompt, Qt::Key(code), mods);
+            break;
+        case Input::Mouse:
+            QTest::mousePress(prompt, Qt::MouseButton(code), {}, QPoint(10, 10));
+            break;
+        case Input::Wheel: {
+            QWheelEvent wheel(QPointF(10, 10), prompt->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, code),
+                              Qt::NoButton, {}, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(prompt, &wheel);
+            break;
+        }
+        }
+        QCOMPARE(EntryText(quake().binding(m_attack)), entry);
+        QCOMPARE(slotBox(m_quake, m_attack)->currentText(), entry);
+        QCOMPARE(chosen.size(), 1);
+        QVERIFY(!prompt->isVisible());
+        QVERIFY(m_prompter.messages.empty());
+    }
+
+    void promptAsksForTheSlot() {
+        openShown();
+        const Game halfLife = Game::HalfLife;
+        const int strafe = SlotLabelled(halfLife, "Move right (strafe):");
+        KeyCapturePrompt* prompt = m_window->gamePage(halfLife)->captureKey(strafe);
+        QCOMPARE(prompt->windowTitle(), QStringLiteral("Press a Key"));
+        QCOMPARE(prompt->promptText(),
+                 QStringLiteral("Press the key or mouse button for Move right (strafe). Esc cancels."));
+        QCOMPARE(prompt->parentWidget(), m_window.get());
+        QVERIFY(prompt->isModal());
+        QCOMPARE(prompt->windowModality(), Qt::ApplicationModal);
+        QTRY_COMPARE(QApplication::activeWindow(), prompt);
+        // Nothing cut off: the question and the widest note fit their lines.
+        auto* question = prompt->findChild<QLabel*>(QStringLiteral("Lbl_PressAKey"));
+        auto* note = prompt->findChild<QLabel*>(QStringLiteral("Lbl_PressAKeyNote"));
+        QVERIFY(question->fontMetrics().horizontalAdvance(question->text()) <= question->width());
+        QTest::keyClick(prompt, Qt::Key_ScrollLock);
+        QCOMPARE(note->text(), QStringLiteral("\"ScrollLock\" is not in the key list."));
+        QVERIFY(note->fontMetrics().horizontalAdvance(note->text()) <= note->width());
+        QVERIFY(prompt->rect().contains(note->geometry()));
+        QTest::keyClick(prompt, Qt::Key_Escape);
+
+        // A caption without its colon is named as it is.
+        prompt = m_window->gamePage(m_quake)->captureKey(SlotLabelled(m_quake, "Step Right"));
+        QCOMPARE(prompt->promptText(),
+                 QStringLiteral("Press the key or mouse button for Step Right. Esc cancels."));
+    }
+
+    void modifiersCountWhenPressedAlone() {
+        openShown();
+        GamePage* page = m_window->gamePage(m_quake);
+
+        // Shift+A is "A"; Shift let go afterwards changes nothing more.
+        KeyCapturePrompt* prompt = page->captureKey(m_attack);
+        QTest::keyPress(prompt, Qt::Key_Shift);
+        QVERIFY(prompt->isVisible());
+        QTest::keyPress(prompt, Qt::Key_A, Qt::ShiftModifier);
+        QTest::keyRelease(prompt, Qt::Key_A, Qt::ShiftModifier);
+        QTest::keyRelease(prompt, Qt::Key_Shift);
+        QCOMPARE(EntryText(quake().binding(m_attack)), QStringLiteral("A"));
+
+        // Ctrl held from Ctrl+K: letting it go is not an answer; Ctrl+E is "E", not Exit.
+        QSignalSpy exit(m_window->findChild<QAction*>(QStringLiteral("mnu_file_exit")), &QAction::triggered);
+        prompt = page->captureKey(m_attack);
+        QTest::keyRelease(prompt, Qt::Key_Control);
+        QVERIFY(prompt->isVisible());
+        QTest::keyClick(prompt, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(EntryText(quake().binding(m_attack)), QStringLiteral("E"));
+        QCOMPARE(exit.size(), 0);
+
+        // A modifier alone counts when let go; auto-repeat while it is held is no answer.
+        prompt = page->captureKey(m_attack);
+        QTest::keyPress(prompt, Qt::Key_Alt);
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier, QString(), true);
+        QApplication::sendEvent(prompt, &repeat);
+        QVERIFY(prompt->isVisible());
+        QTest::keyRelease(prompt, Qt::Key_Alt);
+        QCOMPARE(EntryText(quake().binding(m_attack)), QStringLiteral("Alt"));
+
+        // Left and right keys by their scan codes, right Alt called AltGr by the layout.
+        const std::pair<quint32, const char*> places[] = {{50, "Shift"}, {62, "Shift"}, {37, "Ctrl"},
+                                                          {105, "Ctrl"}, {64, "Alt"},   {108, "Alt"}};
+        for (const auto& [scanCode, entry] : places) {
+            prompt = page->captureKey(m_attack);
+            prompt->setScanCodes(ScanCodeSet::Xkb);
+            const int key = scanCode == 108 ? Qt::Key_AltGr : Qt::Key_unknown;
+            SendKey(prompt, QEvent::KeyPress, key, Qt::NoModifier, scanCode);
+            SendKey(prompt, QEvent::KeyRelease, key, Qt::NoModifier, scanCode);
+            QCOMPARE(EntryText(quake().binding(m_attack)), QLatin1String(entry));
+        }
+    }
+
+    void keysGoByTheirPlaceOnOtherLayouts() {
+        openShown();
+        GamePage* page = m_window->gamePage(m_quake);
+        struct Row {
+            int key;
+            quint32 scanCode;
+            Qt::KeyboardModifiers modifiers;
+            const char* entry;
+        };
+        // German: Z where US has Y, O umlaut on ";"; French: "&" on "1"; the keypad stays the keypad.
+        const Row rows[] = {{Qt::Key_Z, 29, Qt::NoModifier, "Y"},
+                            {Qt::Key_Odiaeresis, 47, Qt::NoModifier, ";"},
+                            {Qt::Key_Ampersand, 10, Qt::NoModifier, "1"},
+                            {Qt::Key_Percent, 14, Qt::ShiftModifier, "5"},
+                            {Qt::Key_End, 87, Qt::KeypadModifier, "Num. 1"}};
+        for (const Row& row : rows) {
+            KeyCapturePrompt* prompt = page->captureKey(m_attack);
+            prompt->setScanCodes(ScanCodeSet::Xkb);
+            SendKey(prompt, QEvent::KeyPress, row.key, row.modifiers, row.scanCode);
+            QCOMPARE(EntryText(quake().binding(m_attack)), QLatin1String(row.entry));
+        }
+    }
+
+    void aKeyOutsideTheListLeavesThePromptOpen() {
+        openShown();
+        quake().setBinding(m_attack, Entry(QStringLiteral("Space")));
+        KeyCapturePrompt* prompt = m_window->gamePage(m_quake)->captureKey(m_attack);
+        QSignalSpy chosen(prompt, &KeyCapturePrompt::keyChosen);
+        QCOMPARE(prompt->note(), QString());
+
+        QTest::keyClick(prompt, Qt::Key_Home);
+        QCOMPARE(prompt->note(), QStringLiteral("\"Home\" is not in the key list."));
+        QTest::mouseClick(prompt, Qt::BackButton, {}, QPoint(5, 5));
+        QCOMPARE(prompt->note(), QStringLiteral("That mouse button is not in the key list."));
+        QWheelEvent sideways(QPointF(5, 5), prompt->mapToGlobal(QPointF(5, 5)), {}, QPoint(120, 0),
+                             Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(prompt, &sideways);
+        QCOMPARE(prompt->note(), QStringLiteral("A sideways wheel turn is not in the key list."));
+        // The key beside left Shift on a German keyboard: "<", which the list has not.
+        prompt->setScanCodes(ScanCodeSet::Xkb);
+        SendKey(prompt, QEvent::KeyPress, Qt::Key_Less, Qt::NoModifier, 94);
+        QCOMPARE(prompt->note(), QStringLiteral("\"<\" is not in the key list."));
+        QVERIFY(prompt->isVisible());
+        QCOMPARE(chosen.size(), 0);
+        QCOMPARE(EntryText(quake().binding(m_attack)), QStringLiteral("Space"));
+
+        QTest::keyClick(prompt, Qt::Key_F5);
+        QCOMPARE(EntryText(quake().binding(m_attack)), QStringLiteral("F5"));
+    }
+
+    void escCancels() {
+        openShown();
+        // A duplicate left by loaded defaults: cancelling must not run the rule either.
+        quake().setBinding(m_attack, Entry(QStringLiteral("Mouse1")));
+        quake().setBinding(m_run, Entry(QStringLiteral("Mouse1")));
+        auto* run = slotBox(m_quake, m_run);
+        run->setFocus();
+        QTest::keyClick(run, Qt::Key_K, Qt::ControlModifier);
+        KeyCapturePrompt* prompt = OpenPrompt();
+        QVERIFY(prompt);
+        QSignalSpy chosen(prompt, &KeyCapturePrompt::keyChosen);
+        QSignalSpy destroyed(prompt, &QObject::destroyed);
+        QTest::keyClick(prompt, Qt::Key_Home); // a note first changes nothing either
+        QTest::keyClick(prompt, Qt::Key_Escape);
+        QVERIFY(!prompt->isVisible());
+        QCOMPARE(chosen.size(), 0);
+        QCOMPARE(EntryText(quake().binding(m_run)), QStringLiteral("Mouse1"));
+        QCOMPARE(EntryText(quake().binding(m_attack)), QStringLiteral("Mouse1"));
+        QVERIFY(m_prompter.messages.empty());
+        QTRY_COMPARE(destroyed.size(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), run);
+    }
+
+    void capturedKeyMeetsTheDuplicateRule_data() {
+        QTest::addColumn<int>("others"); // other slots already holding the key
+        QTest::newRow("one other slot") << 1;
+        QTest::newRow("two other slots") << 2;
+        QTest::newRow("none") << 0;
+    }
+    void capturedKeyMeetsTheDuplicateRule() {
+        QFETCH(int, others);
+        openShown();
+        const int mouse1 = Entry(QStringLiteral("Mouse1"));
+        if (others >= 1) quake().setBinding(m_attack, mouse1);
+        const int teamMessage = SlotLabelled(m_quake, "Team message:"); // the last slot, on another pane
+        if (others >= 2) quake().setBinding(teamMessage, mouse1);
+
+        KeyCapturePrompt* prompt = m_window->gamePage(m_quake)->captureKey(m_run);
+        QTest::mouseClick(prompt, Qt::LeftButton, {}, QPoint(10, 10));
+
+        QCOMPARE(m_prompter.messages.size(), size_t(others));
+        for (const FakePrompter::Shown& shown : m_prompter.messages) {
+            QCOMPARE(shown.title, QStringLiteral("Vevaruza Rore"));
+            QCOMPARE(shown.text, QStringLiteral("You can't use the same key twice"));
+        }
+        QCOMPARE(EntryText(quake().binding(m_run)),
+                 others ? QStringLiteral("(none)") : QStringLiteral("Mouse1"));
+        QCOMPARE(slotBox(m_quake, m_run)->currentText(), EntryText(quake().binding(m_run)));
+        if (others >= 1) QCOMPARE(quake().binding(m_attack), mouse1);
+        if (others >= 2) QCOMPARE(quake().binding(teamMessage), mouse1);
+    }
+
+    void everySlotOffersTheCommand() {
+        openShown();
+        for (const Game g : kAllGames) {
+            for (int slot = 0; slot < static_cast<int>(GameDefOf(g).slotDefs.size()); ++slot) {
+                QComboBox* box = slotBox(g, slot);
+                QVERIFY(box);
+                QVERIFY2(box->toolTip().contains(QStringLiteral("Ctrl+K")), qPrintable(box->objectName()));
+                QTest::keyClick(box, Qt::Key_K, Qt::ControlModifier);
+                KeyCapturePrompt* prompt = OpenPrompt();
+                QVERIFY2(prompt, qPrintable(box->objectName()));
+                QString label = QString::fromLatin1(GameDefOf(g).slotDefs[slot].label);
+                if (label.endsWith(QLatin1Char(':'))) label.chop(1);
+                QVERIFY2(prompt->promptText().contains(QStringLiteral(" for %1. ").arg(label)),
+                         qPrintable(prompt->promptText()));
+                QTest::keyClick(prompt, Qt::Key_Escape);
+                QVERIFY(!OpenPrompt());
+            }
+        }
+        // Ctrl+Shift+K and a plain K are no command.
+        QComboBox* box = slotBox(m_quake, m_attack);
+        QTest::keyClick(box, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(box, Qt::Key_K);
+        QVERIFY(!OpenPrompt());
+    }
+
+    void ctrlKOnAFocusedSlot() {
+        openShown();
+        const Game quake3 = Game::Quake3;
+        m_window->findChild<QTabWidget*>(QStringLiteral("Tabstrip_Game"))->setCurrentIndex(GameIndex(quake3));
+        const int slot = SlotLabelled(quake3, "Attack:");
+        QComboBox* box = slotBox(quake3, slot);
+        box->setFocus();
+        QVERIFY(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_K, Qt::ControlModifier);
+        KeyCapturePrompt* prompt = OpenPrompt();
+        QVERIFY(prompt);
+        QCOMPARE(prompt->promptText(),
+                 QStringLiteral("Press the key or mouse button for Attack. Esc cancels."));
+        QTest::keyClick(prompt, Qt::Key_Space);
+        QCOMPARE(EntryText(m_window->pages().page(quake3).binding(slot)), QStringLiteral("Space"));
+        QCOMPARE(box->currentText(), QStringLiteral("Space"));
+
+        // Only the slot with the focus: Ctrl+K elsewhere opens nothing.
+        auto* name = m_window->findChild<QWidget*>(QStringLiteral("Txt_Q3Menu(0)"));
+        QVERIFY(name);
+        m_window->gamePage(quake3)->showPane(PaneMultiplayer);
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_K, Qt::ControlModifier);
+        QVERIFY(!OpenPrompt());
+    }
+
+    void contextMenuOfASlot() {
+        openShown();
+        QComboBox* box = slotBox(m_quake, m_run);
+        QString offered;
+        QTimer::singleShot(0, this, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (QAction* action : menu->actions())
+                offered += action->text() + QLatin1Char('|');
+            menu->setActiveAction(menu->actions().value(0));
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(box, &event);
+        QCOMPARE(offered, QStringLiteral("Press a Key...|"));
+        KeyCapturePrompt* prompt = OpenPrompt();
+        QVERIFY(prompt);
+        QCOMPARE(prompt->promptText(), QStringLiteral("Press the key or mouse button for Run. Esc cancels."));
+        QTest::mouseClick(prompt, Qt::RightButton, {}, QPoint(10, 10));
+        QCOMPARE(EntryText(quake().binding(m_run)), QStringLiteral("Mouse2"));
+    }
+};
+
+QTEST_MAIN(KeyCaptureTest)
+#include "keycapture_test.moc"
