@@ -1,6 +1,7 @@
 #include "gamepage.h"
 
 #include "look.h"
+#include "snippetmenu.h"
 #include "twips.h"
 
 #include <QCheckBox>
@@ -288,6 +289,7 @@ void GamePage::buildSettings() {
         case Kind::Alias: {
             auto* edit = Placed(new QPlainTextEdit(pane), name, sd.place);
             edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+            UseAliasContextMenu(edit, m_game);
             refresh = BindAlias(edit, page, s);
             break;
         }
