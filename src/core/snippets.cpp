@@ -2,6 +2,8 @@
 
 #include "textfile.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace vr {
@@ -119,21 +121,26 @@ std::span<const Snippet> SnippetsOf(Game game) {
 }
 
 QString SnippetText(const Snippet& snippet) {
-    QString text;
-    for (const char* line : snippet.lines) {
-        if (!text.isEmpty()) text += QLatin1Char('\n');
-        text += QLatin1String(line);
-    }
-    return text;
+    QStringList lines;
+    for (const char* line : snippet.lines)
+        lines << QLatin1String(line);
+    return lines.join(QLatin1Char('\n'));
 }
 
-SnippetInsertion SnippetInsertionAt(const QString& text, int position, const Snippet& snippet) {
-    position = std::clamp(position, 0, static_cast<int>(text.size()));
+SnippetInsertion SnippetInsertionAt(const QString& text, int caret, const Snippet& snippet) {
+    const int size = static_cast<int>(text.size());
     SnippetInsertion insertion;
-    if (position > 0 && !IsLineEnd(text[position - 1])) insertion.text += QLatin1Char('\n');
+    insertion.position = std::clamp(caret, 0, size);
+    if (insertion.position > 0 && !IsLineEnd(text[insertion.position - 1])) {
+        // A line cut in two would no longer be the command it was.
+        while (insertion.position < size && !IsLineEnd(text[insertion.position]))
+            ++insertion.position;
+        insertion.text += QLatin1Char('\n');
+    }
     insertion.text += SnippetText(snippet);
-    insertion.cursor = static_cast<int>(insertion.text.size());
-    if (position < text.size() && !IsLineEnd(text[position])) insertion.text += QLatin1Char('\n');
+    insertion.cursor = insertion.position + static_cast<int>(insertion.text.size());
+    if (insertion.position < size && !IsLineEnd(text[insertion.position]))
+        insertion.text += QLatin1Char('\n');
     return insertion;
 }
 

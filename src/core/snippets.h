@@ -21,14 +21,16 @@ std::span<const Snippet> SnippetsOf(Game game);
 // The snippet's lines joined by line feeds, without a final one.
 QString SnippetText(const Snippet& snippet);
 
-// What goes into alias text at `position` so that the snippet stands on whole lines of its own:
-// a line end before it where the position is inside a line, one after it where the rest of a line
-// follows. `cursor` is where the caret goes afterwards, from `position`: the end of its last line.
+// Where and what goes into alias text for a caret at `caret`, so that the snippet stands on whole
+// lines of its own and no line of the text is split: at the start of a line it goes before that
+// line; inside a line it goes after the line's end, a line end before it. `cursor` is where the
+// caret goes afterwards: the end of the snippet's last line.
 struct SnippetInsertion {
+    int position = 0;
     QString text;
     int cursor = 0;
 };
-SnippetInsertion SnippetInsertionAt(const QString& text, int position, const Snippet& snippet);
+SnippetInsertion SnippetInsertionAt(const QString& text, int caret, const Snippet& snippet);
 
 // Every snippet of `game` as a config: "// <description>", its lines and a blank line each, in
 // windows-1252 with CR LF.

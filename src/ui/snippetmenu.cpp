@@ -11,11 +11,10 @@ namespace vr {
 
 void InsertSnippet(QPlainTextEdit* box, const Snippet& snippet) {
     QTextCursor cursor = box->textCursor();
-    const int position = cursor.position();
-    const SnippetInsertion insertion = SnippetInsertionAt(box->toPlainText(), position, snippet);
-    cursor.clearSelection();
+    const SnippetInsertion insertion = SnippetInsertionAt(box->toPlainText(), cursor.position(), snippet);
+    cursor.setPosition(insertion.position);
     cursor.insertText(insertion.text);
-    cursor.setPosition(position + insertion.cursor);
+    cursor.setPosition(insertion.cursor);
     box->setTextCursor(cursor);
     box->setFocus(Qt::OtherFocusReason);
 }

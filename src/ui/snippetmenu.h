@@ -14,7 +14,7 @@ struct Snippet;
 
 inline constexpr const char* SnippetMenuCaption = "Insert Snippet";
 
-// Puts the snippet into the box at its caret, on whole lines; one step of the box's undo.
+// Puts the snippet into the box at its caret, on whole lines of its own; one step of the box's undo.
 void InsertSnippet(QPlainTextEdit* box, const Snippet& snippet);
 
 // Fills `menu` with one entry per snippet of `game`, each inserting into the box `target` gives

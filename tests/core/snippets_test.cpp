@@ -201,33 +201,36 @@ TEST(Snippets, CheckCatchesTheFaultsItLooksFor) {
     }
 }
 
-TEST(Snippets, GoInAsWholeLinesAtTheCursor) {
+TEST(Snippets, GoInAsWholeLinesAndSplitNoLine) {
     const Snippet& snippet = SnippetsOf(Game::Quake)[2];
     const QString s = SnippetText(snippet);
     ASSERT_EQ(s.count(QLatin1Char('\n')), 1);
     struct Case {
         const char* text;
-        int position;
+        int caret;
         QString result;
-        int cursor; // in the result
+        int cursor; // in the result: the end of the snippet's last line
     };
     const auto len = static_cast<int>(s.size());
     const Case cases[] = {
         {"", 0, s, len},
-        {"//Alias", 7, "//Alias\n" + s, 8 + len},        // at the end of a line
-        {"//Alias", 0, s + "\n//Alias", len},            // at the start of one
-        {"//Alias", 2, "//\n" + s + "\nAlias", 3 + len}, // inside one: split
-        {"a\nb", 1, "a\n" + s + "\nb", 2 + len},         // end of a line before another
-        {"a\n\nb", 2, "a\n" + s + "\nb", 2 + len},       // an empty line is filled
-        {"a\n", 2, "a\n" + s, 2 + len},                  // after the last line end
-        {"a", 99, "a\n" + s, 2 + len},                   // beyond the end
+        {"//Alias", 7, "//Alias\n" + s, 8 + len},    // at the end of a line
+        {"//Alias", 0, s + "\n//Alias", len},        // at the start of one
+        {"//Alias", 2, "//Alias\n" + s, 8 + len},    // inside one: after it
+        {"ab\ncd", 1, "ab\n" + s + "\ncd", 3 + len}, // inside a line followed by another
+        {"a\nb", 1, "a\n" + s + "\nb", 2 + len},     // end of a line before another
+        {"a\nb", 2, "a\n" + s + "\nb", 2 + len},     // start of the last line
+        {"a\n\nb", 2, "a\n" + s + "\nb", 2 + len},   // an empty line is filled
+        {"a\n", 2, "a\n" + s, 2 + len},              // after the last line end
+        {"a", 99, "a\n" + s, 2 + len},               // beyond the end
+        {"a\r\nb", 1, "a\n" + s + "\r\nb", 2 + len}, // a CR ends a line too
     };
     for (const Case& c : cases) {
         const QString text = QLatin1String(c.text);
-        const SnippetInsertion insertion = SnippetInsertionAt(text, c.position, snippet);
-        const int at = std::clamp(c.position, 0, static_cast<int>(text.size()));
-        EXPECT_EQ(text.left(at) + insertion.text + text.mid(at), c.result) << c.text << " @ " << c.position;
-        EXPECT_EQ(at + insertion.cursor, c.cursor) << c.text << " @ " << c.position;
+        const SnippetInsertion insertion = SnippetInsertionAt(text, c.caret, snippet);
+        EXPECT_EQ(text.left(insertion.position) + insertion.text + text.mid(insertion.position), c.result)
+            << c.text << " @ " << c.caret;
+        EXPECT_EQ(insertion.cursor, c.cursor) << c.text << " @ " << c.caret;
     }
 }
 

@@ -233,17 +233,17 @@ private slots:
         QVERIFY(snippetMenu()->isEnabled());
         QCOMPARE(Texts(snippetMenu()->actions()), Descriptions(Game::Quake3));
 
-        // Inside a line: the snippet goes on lines of its own, the rest of the line after it.
+        // Inside a line: the snippet goes on lines of its own after it.
         QPlainTextEdit* box = aliasBox(Game::Quake3);
         QTextCursor cursor = box->textCursor();
         cursor.setPosition(2);
         box->setTextCursor(cursor);
         snippetMenu()->actions()[1]->trigger();
         const QString snippet = SnippetText(SnippetsOf(Game::Quake3)[1]);
-        const QString expected = QStringLiteral("//\n") + snippet + QStringLiteral("\nAlias");
+        const QString expected = QStringLiteral("//Alias\n") + snippet;
         QCOMPARE(box->toPlainText(), expected);
         QCOMPARE(w->pages().page(Game::Quake3).text(q3::Alias), expected);
-        QCOMPARE(box->textCursor().position(), 3 + static_cast<int>(snippet.size()));
+        QCOMPARE(box->textCursor().position(), 8 + static_cast<int>(snippet.size()));
         box->undo();
         QCOMPARE(w->pages().page(Game::Quake3).text(q3::Alias), QStringLiteral("//Alias"));
 
