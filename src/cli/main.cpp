@@ -1,9 +1,11 @@
 // vevaruza-rore-cli: writes one game's config file, built as the desktop program builds its page at
-// start-up, without opening a window.
+// start-up, without opening a window; or the game's alias snippets as a config.
 
 #include "defaults.h"
 #include "games.h"
+#include "layouts.h"
 #include "paths.h"
+#include "snippets.h"
 #include "writer.h"
 
 #include <QCoreApplication>
@@ -39,16 +41,21 @@ int UsageError(const QString& message) {
 
 QString HelpText() {
     return QStringLiteral(
-               "Usage: %1 config GAME [--data DIR] [--output FILE]\n"
-               "Writes GAME's config file, byte for byte as Save As writes it, for the page that start-up\n"
-               "builds: the initial selections, then the defaults saved in the data folder.\n"
+               "Usage: %1 config GAME [--standard-keys] [--data DIR] [--output FILE]\n"
+               "       %1 snippets GAME [--output FILE]\n"
+               "config writes GAME's config file, byte for byte as Save As writes it, for the page that\n"
+               "start-up builds: the initial selections, then the defaults saved in the data folder.\n"
+               "snippets writes GAME's alias snippets, each as a comment line with its description, its\n"
+               "lines and a blank line: itself a config the game can execute.\n"
                "\n"
-               "  GAME           %2\n"
-               "  --data DIR     folder of the Numeric and Alias files (default: the folder the\n"
-               "                 desktop program installed beside this one uses)\n"
-               "  --output FILE  file to write; standard output when absent or \"-\"\n"
-               "  --help         show this text\n"
-               "  --version      show the version\n"
+               "  GAME             %2\n"
+               "  --standard-keys  then bind the keys of the standard layout, as Edit > Use Standard\n"
+               "                   Keys does (W/A/S/D, mouse, Space, Ctrl, Shift, 1-0, Tab, T, Y ...)\n"
+               "  --data DIR       folder of the Numeric and Alias files (default: the folder the\n"
+               "                   desktop program installed beside this one uses)\n"
+               "  --output FILE    file to write; standard output when absent or \"-\"\n"
+               "  --help           show this text\n"
+               "  --version        show the version\n"
                "\n"
                "Exit status: 0 written, 1 the output could not be written, 2 wrong usage.\n"
                "Defaults that cannot be read or applied are reported and the config is still written.\n")
@@ -60,6 +67,7 @@ struct Options {
     QString game;
     std::optional<QString> data;
     QString output;
+    bool standardKeys = false;
 };
 
 // The value of an option given as "--name VALUE" or "--name=VALUE".
@@ -76,6 +84,31 @@ bool TakeValue(const QStringList& args, qsizetype& i, const QString& name, QStri
     }
     value = args[++i];
     return true;
+}
+
+// The snippets config to standard output ("" or "-") or to a file written in one step.
+int WriteSnippets(Game game, const QString& output) {
+    const QByteArray text = SnippetsConfigText(game);
+    if (output.isEmpty() || output == QLatin1String("-")) {
+#ifdef Q_OS_WIN
+        _setmode(_fileno(stdout), _O_BINARY);
+#endif
+        if (std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout) !=
+                static_cast<size_t>(text.size()) ||
+            std::fflush(stdout) != 0) {
+            Print(stderr,
+                  QStringLiteral("%1: cannot write to standard output\n").arg(QLatin1String(kProgram)));
+            return OutputFailed;
+        }
+        return Success;
+    }
+    if (const FileResult result = SaveFileInOneStep(output, text); !result) {
+        Print(
+            stderr,
+            QStringLiteral("%1: cannot write %2: %3\n").arg(QLatin1String(kProgram), output, result.reason));
+        return OutputFailed;
+    }
+    return Success;
 }
 
 } // namespace
@@ -106,6 +139,10 @@ int main(int argc, char** argv) {
             Print(stdout, QStringLiteral("%1 %2\n").arg(QLatin1String(kProgram), VersionText()));
             return Success;
         }
+        if (arg == QLatin1String("--standard-keys")) {
+            options.standardKeys = true;
+            continue;
+        }
         QString value;
         QString error;
         if (TakeValue(args, i, QStringLiteral("--data"), value, error)) {
@@ -119,13 +156,18 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (positional.isEmpty()) return UsageError(QStringLiteral("missing command \"config\""));
-    if (positional[0] != QLatin1String("config"))
+    if (positional.isEmpty()) return UsageError(QStringLiteral("missing command \"config\" or \"snippets\""));
+    const bool snippets = positional[0] == QLatin1String("snippets");
+    if (positional[0] != QLatin1String("config") && !snippets)
         return UsageError(QStringLiteral("unknown command %1").arg(positional[0]));
     if (positional.size() < 2) return UsageError(QStringLiteral("missing GAME"));
     if (positional.size() > 2) return UsageError(QStringLiteral("unexpected argument %1").arg(positional[2]));
     const std::optional<Game> game = GameFromWord(positional[1]);
     if (!game) return UsageError(QStringLiteral("unknown game %1").arg(positional[1]));
+    if (snippets && (options.standardKeys || options.data))
+        return UsageError(QStringLiteral("%1 is for the config command")
+                              .arg(QLatin1String(options.standardKeys ? "--standard-keys" : "--data")));
+    if (snippets) return WriteSnippets(*game, options.output);
 
     QString dataFolder;
     if (options.data) {
@@ -144,6 +186,7 @@ int main(int argc, char** argv) {
     for (const QString& problem : report.problems)
         Print(stderr,
               QStringLiteral("%1: warning: %2%3\n").arg(QLatin1String(kProgram), dataFolder, problem));
+    if (options.standardKeys) ApplyStandardLayout(pages, *game);
     pages.duplicateRuleActive = true;
 
     if (options.output.isEmpty() || options.output == QLatin1String("-")) {

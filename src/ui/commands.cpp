@@ -1,6 +1,8 @@
 #include "commands.h"
 
 #include "dialogs.h"
+#include "layouts.h"
+#include "look.h"
 #include "paths.h"
 #include "writer.h"
 
@@ -34,5 +36,13 @@ void Commands::openApply() { Reopen<ApplyDialog>(m_context, DlgApply); }
 void Commands::openReset() { Reopen<ResetDialog>(m_context, DlgReset); }
 void Commands::openLoad() { Reopen<DefaultFilesDialog>(m_context, DlgLoad, DefaultFilesDialog::Action::Load); }
 void Commands::openRemove() { Reopen<DefaultFilesDialog>(m_context, DlgRemove, DefaultFilesDialog::Action::Remove); }
+
+void Commands::useStandardKeys() {
+    const Game game = m_context.currentGame ? m_context.currentGame() : Game::Quake;
+    const QString question = QStringLiteral("Replace the keys of %1 with the standard layout?")
+                                 .arg(Latin(GameDefOf(game).name));
+    if (!m_context.prompter.okCancel(m_context.mainWindow, Latin(ProgramTitle), question)) return;
+    ApplyStandardLayout(m_context.pages, game);
+}
 
 } // namespace vr

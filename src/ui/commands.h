@@ -6,7 +6,7 @@
 
 namespace vr {
 
-// The menu commands that act on game pages: Save As and the five modeless dialogs.
+// The menu commands that act on game pages: Save As, the five modeless dialogs and the standard keys.
 class Commands : public QObject {
     Q_OBJECT
 public:
@@ -19,6 +19,7 @@ public slots:
     void openReset();         // Edit > Reset Settings: Frm_Reset
     void openLoad();          // Edit > Load default settings: Frm_Load
     void openRemove();        // Edit > Remove default config: Frm_Remove
+    void useStandardKeys();   // Edit > Use Standard Keys, for the selected tab's game
 
 private:
     AppContext& m_context;

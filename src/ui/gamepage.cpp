@@ -2,6 +2,7 @@
 
 #include "keycapture.h"
 #include "look.h"
+#include "snippetmenu.h"
 #include "twips.h"
 
 #include <QCheckBox>
@@ -290,6 +291,7 @@ void GamePage::buildSettings() {
         case Kind::Alias: {
             auto* edit = Placed(new QPlainTextEdit(pane), name, sd.place);
             edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+            UseAliasContextMenu(edit, m_game);
             refresh = BindAlias(edit, page, s);
             break;
         }

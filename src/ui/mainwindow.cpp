@@ -7,6 +7,7 @@
 #include "gamepage.h"
 #include "look.h"
 #include "paths.h"
+#include "snippetmenu.h"
 #include "splash.h"
 #include "twips.h"
 
@@ -16,6 +17,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
@@ -133,6 +135,22 @@ void MainWindow::buildMenus() {
             &Commands::openLoad);
     m_removeDefaults = add(m_editMenu, {"mnu_file_clear", "R&emove default config", {}});
     connect(m_removeDefaults, &QAction::triggered, m_commands, &Commands::openRemove);
+    separator(m_editMenu, "mnu_blank3");
+    connect(add(m_editMenu, {"mnu_edit_standard_keys", "Use &Standard Keys", {}}), &QAction::triggered,
+            m_commands, &Commands::useStandardKeys);
+    // The snippets of the selected tab's game, usable while its Alias pane is in front.
+    QMenu* snippets = m_editMenu->addMenu(Latin(SnippetMenuCaption));
+    snippets->setObjectName(QStringLiteral("mnu_edit_snippets"));
+    snippets->setEnabled(false);
+    const auto shownAliasBox = [this]() -> QPlainTextEdit* {
+        GamePage* page = m_gamePages[currentGame()];
+        if (!page->isBuilt() || page->currentPane() != PaneAlias) return nullptr;
+        return page->pane(PaneAlias)->findChild<QPlainTextEdit*>();
+    };
+    connect(m_editMenu, &QMenu::aboutToShow, this, [this, snippets, shownAliasBox] {
+        FillSnippetMenu(snippets, currentGame(), shownAliasBox);
+        snippets->setEnabled(shownAliasBox() != nullptr);
+    });
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnu_view"));

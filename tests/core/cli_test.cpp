@@ -51,7 +51,7 @@ void SaveFilledDefaults(Game game, const QString& folder) {
 }
 
 class Cli : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QString Path(const QString& name) const { return dir.filePath(name); }
     QTemporaryDir dir;
@@ -147,7 +147,8 @@ TEST_F(Cli, VersionAndHelp) {
 
     run = RunCli({QStringLiteral("config"), QStringLiteral("--help")});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(run.out.startsWith("Usage: vevaruza-rore-cli config GAME [--data DIR] [--output FILE]\n"));
+    EXPECT_TRUE(run.out.startsWith(
+        "Usage: vevaruza-rore-cli config GAME [--standard-keys] [--data DIR] [--output FILE]\n"));
 }
 
 TEST_F(Cli, AnOutputThatCannotBeWrittenExitsWith1) {
