@@ -56,8 +56,8 @@ QString HelpText() {
                "builds: the initial selections, then the defaults saved in the data folder.\n"
                "\n"
                "  GAME           %2\n"
-               "  --data DIR     folder of the Numeric and Alias files (default: the folder the\n"
-               "                 desktop program installed beside this one uses)\n"
+               "  --data DIR     folder of the Numeric and Alias files (default: the data folder\n"
+               "                 that the desktop program installed beside this one uses)\n"
                "  --output FILE  file to write; standard output when absent or \"-\"\n"
                "  --help         show this text\n"
                "  --version      show the version\n"
@@ -94,6 +94,8 @@ bool TakeValue(const QStringList& args, qsizetype& i, const QString& name, QStri
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // The desktop program's name, so that both find the same per-user folders.
+    QCoreApplication::setApplicationName(QLatin1String(ApplicationName));
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
 

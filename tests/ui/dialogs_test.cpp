@@ -62,6 +62,7 @@ private slots:
     void saveAsDefault();
     void saveAsDefaultReportsFailures_data();
     void saveAsDefaultReportsFailures();
+    void saveAsDefaultMakesTheDataFolder();
     void savedGamesOffered_data();
     void savedGamesOffered();
     void loadTickedGames();
@@ -278,7 +279,7 @@ void DialogsTest::saveAsDefaultReportsFailures_data() {
     QTest::addColumn<QString>("named");   // what the message must name
     QTest::addColumn<bool>("defaultWritten");
     QTest::newRow("data folder is a file") << "plain/" << "" << "Default.q_1" << false;
-    QTest::newRow("data folder missing") << "missing/" << "" << "Default.q_1" << false;
+    QTest::newRow("data folder cannot be made") << "plain/sub/" << "" << "Default.q_1" << false;
     QTest::newRow("Numeric file blocked") << "" << "Numeric.q_1" << "Numeric.q_1" << true;
 }
 
@@ -303,6 +304,21 @@ void DialogsTest::saveAsDefaultReportsFailures() {
     QVERIFY2(shown.text.contains(named), qPrintable(shown.text));
     QCOMPARE(FileExists(h.context.dataFolder + DefaultFileName(0)), defaultWritten);
     QVERIFY(!FileExists(h.context.dataFolder + AliasFileName(0)));
+}
+
+// An installed copy's per-user data folder does not exist before its first save.
+void DialogsTest::saveAsDefaultMakesTheDataFolder() {
+    Harness h;
+    h.context.dataFolder = h.folder() + QDir::toNativeSeparators(QStringLiteral("share/vevaruza-rore/"));
+    Commands commands(h.context);
+    commands.openSaveAsDefault();
+    Child<QPushButton>(h.context.dialogs[DlgDefault], "Cmd_Default(0)")->click();
+
+    QVERIFY(h.prompter.messages.empty());
+    const GameSettings& page = h.pages.page(0);
+    QCOMPARE(Harness::read(h.context.dataFolder + DefaultFileName(0)), GameConfigText(page));
+    QCOMPARE(Harness::read(h.context.dataFolder + NumericFileName(0)), NumericFileText(page));
+    QCOMPARE(Harness::read(h.context.dataFolder + AliasFileName(0)), AliasFileText(page));
 }
 
 void DialogsTest::savedGamesOffered_data() {
