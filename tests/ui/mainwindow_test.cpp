@@ -3,6 +3,8 @@
 #include "fakeprompter.h"
 #include "gamepage.h"
 #include "mainwindow.h"
+#include "paths.h"
+#include "program.h"
 #include "splash.h"
 #include "startup.h"
 
@@ -248,6 +250,23 @@ private slots:
         first.kill();
         first.waitForFinished();
         QVERIFY(QString::fromLocal8Bit(first.readAllStandardError()).indexOf(QStringLiteral("message:")) < 0);
+    }
+
+    // The application's names decide where an installed copy keeps its defaults.
+    void desktopProgramsPerUserFolders() {
+        QTemporaryDir xdg;
+        const QString name = QApplication::applicationName();
+        const QFont font = QApplication::font();
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(xdg.filePath(QStringLiteral("config"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(xdg.filePath(QStringLiteral("data"))));
+        SetUpDesktopApplication();
+        const UserFolders user = StandardUserFolders();
+        QApplication::setApplicationName(name);
+        QApplication::setFont(font);
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_DATA_HOME");
+        QCOMPARE(user.config, xdg.filePath(QStringLiteral("config/vevaruza-rore/")));
+        QCOMPARE(user.data, xdg.filePath(QStringLiteral("data/vevaruza-rore/")));
     }
 
     void aDamagedDefaultsFileIsNotedOnStderrOnly() {
