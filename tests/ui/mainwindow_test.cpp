@@ -32,6 +32,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 using namespace vr;
 
@@ -257,14 +258,21 @@ private slots:
         QTemporaryDir xdg;
         const QString name = QApplication::applicationName();
         const QFont font = QApplication::font();
+        const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+        const QByteArray data = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(xdg.filePath(QStringLiteral("config"))));
         qputenv("XDG_DATA_HOME", QFile::encodeName(xdg.filePath(QStringLiteral("data"))));
         SetUpDesktopApplication();
         const UserFolders user = StandardUserFolders();
         QApplication::setApplicationName(name);
         QApplication::setFont(font);
-        qunsetenv("XDG_CONFIG_HOME");
-        qunsetenv("XDG_DATA_HOME");
+        for (const auto& [variable, value] :
+             {std::pair{"XDG_CONFIG_HOME", config}, std::pair{"XDG_DATA_HOME", data}}) {
+            if (value.isNull())
+                qunsetenv(variable);
+            else
+                qputenv(variable, value);
+        }
         QCOMPARE(user.config, xdg.filePath(QStringLiteral("config/vevaruza-rore/")));
         QCOMPARE(user.data, xdg.filePath(QStringLiteral("data/vevaruza-rore/")));
     }
