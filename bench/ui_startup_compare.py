@@ -2,7 +2,7 @@
 """Time from launch to the first window on screen: the program against a one-window Qt program.
 
 Run on a bare X server (no window manager), e.g.
-  xvfb-run -a -s "-screen 0 1024x768x24" python3 bench/ui_startup_compare.py build/release [runs]
+  xvfb-run -a -s "-screen 0 1024x768x24" python3 bench/ui_startup_compare.py build/bench [runs]
 It watches the root window for MapNotify events, so it needs no help from the programs measured.
 """
 
@@ -81,7 +81,7 @@ def summary(label, samples):
 
 
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else "build/release"
+    build = sys.argv[1] if len(sys.argv) > 1 else "build/bench"
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 10
     program = [os.path.join(build, "src/app/vevaruza-rore")]
     minimal = [os.path.join(build, "bench/ui_startup_bench"), "--window"]

@@ -1,14 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages a task needs, when any is missing.
+# Usage: scripts/deps.sh [test] [fuzz] [package] [checks]
+#   (none)   building the two programs
+#   test     the tests and benchmarks (GoogleTest, Google Benchmark, a virtual X server)
+#   fuzz     the fuzz targets (clang with libFuzzer)
+#   package  the Debian package (dpkg-shlibdeps, file)
+#   checks   checking the package (lintian, desktop-file-validate, appstreamcli)
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core
-  fonts-liberation fonts-dejavu-extra
+  fonts-dejavu-core fonts-liberation fonts-dejavu-extra
 )
+for group in "$@"; do
+  case $group in
+    test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth) ;;
+    fuzz) packages+=(clang libclang-rt-dev) ;;
+    package) packages+=(dpkg-dev file) ;;
+    checks) packages+=(lintian desktop-file-utils appstream) ;;
+    *) echo "scripts/deps.sh: unknown group $group" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

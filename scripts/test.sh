@@ -2,7 +2,7 @@
 # Builds everything and runs every test (core and GUI, the GUI ones offscreen).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh test
 preset=dev
 [ "${CI:-}" = "true" ] && preset=ci
 cmake --preset "$preset"

@@ -51,8 +51,8 @@ QString HelpText() {
                "  GAME             %2\n"
                "  --standard-keys  then bind the keys of the standard layout, as Edit > Use Standard\n"
                "                   Keys does (W/A/S/D, mouse, Space, Ctrl, Shift, 1-0, Tab, T, Y ...)\n"
-               "  --data DIR       folder of the Numeric and Alias files (default: the folder the\n"
-               "                   desktop program installed beside this one uses)\n"
+               "  --data DIR       folder of the Numeric and Alias files (default: the data folder\n"
+               "                   that the desktop program installed beside this one uses)\n"
                "  --output FILE    file to write; standard output when absent or \"-\"\n"
                "  --help           show this text\n"
                "  --version        show the version\n"
@@ -115,6 +115,8 @@ int WriteSnippets(Game game, const QString& output) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // The desktop program's name, so that both find the same per-user folders.
+    QCoreApplication::setApplicationName(QLatin1String(ApplicationName));
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
 

@@ -4,6 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+#ifdef Q_OS_WIN
+#include <QTemporaryFile>
+#endif
 
 namespace vr {
 
@@ -63,19 +67,61 @@ std::optional<QString> PathFileFirstField(const QByteArray& content) {
     return QString::fromLocal8Bit(field);
 }
 
-QString ResolveDataFolder(const QString& appFolder) {
-    QString fallback = appFolder;
+std::optional<QString> NamedDataFolder(const QString& folder) {
+    QString fallback = folder;
     WithTrailingSeparator(fallback);
     const QString path = fallback + QLatin1String(PathFileName);
-    if (!FileExists(path)) return fallback;
+    if (!FileExists(path)) return std::nullopt;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return fallback;
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const std::optional<QString> field = PathFileFirstField(file.read(kPathFileLimit));
     // An empty field names no folder; it is not taken as the root of the file system.
-    if (!field || field->isEmpty()) return fallback;
-    QString folder = *field;
-    WithTrailingSeparator(folder);
-    return FolderExists(folder) ? folder : fallback;
+    if (!field || field->isEmpty()) return std::nullopt;
+    QString named = *field;
+    WithTrailingSeparator(named);
+    if (!FolderExists(named)) return std::nullopt;
+    return named;
+}
+
+UserFolders StandardUserFolders() {
+    UserFolders user{
+        QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)),
+        QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))};
+    // Without a home folder there is no per-user folder; an empty path must not become the root.
+    if (!user.config.isEmpty()) WithTrailingSeparator(user.config);
+    if (!user.data.isEmpty()) WithTrailingSeparator(user.data);
+    return user;
+}
+
+bool IsInstalledCopy(const QString& appFolder) {
+    return FileExists(QDir(appFolder).filePath(QStringLiteral(VR_INSTALLED_MARKER)));
+}
+
+bool CanWriteIn(const QString& folder) {
+#ifdef Q_OS_WIN
+    // The read-only attribute says nothing about a folder's access list: try it.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("vevaruza-rore-XXXXXX.tmp")));
+    return probe.open();
+#else
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
+#endif
+}
+
+QString ResolveDataFolder(const QString& appFolder, const UserFolders& user) {
+    QString program = appFolder;
+    WithTrailingSeparator(program);
+    if (std::optional<QString> named = NamedDataFolder(program)) return *named;
+    if (!user.config.isEmpty()) {
+        if (std::optional<QString> named = NamedDataFolder(user.config)) return *named;
+    }
+    if (user.data.isEmpty() || (CanWriteIn(program) && !IsInstalledCopy(program))) return program;
+    QString data = user.data;
+    return WithTrailingSeparator(data);
+}
+
+QString ResolveDataFolder(const QString& appFolder) {
+    return ResolveDataFolder(appFolder, StandardUserFolders());
 }
 
 } // namespace vr

@@ -26,8 +26,38 @@ inline constexpr const char* PathFileName = "duvododoza-path.ini";
 // end, trailing blanks dropped. nullopt when the file holds no line at all.
 std::optional<QString> PathFileFirstField(const QByteArray& content);
 
-// The folder of the Default, Numeric and Alias files: the one named by the path file in
-// `appFolder` when it exists, else `appFolder`. Always ends in the platform's separator.
+// The folder named by the path file in `folder` when the file is there and the folder it names
+// exists, with the platform's separator appended.
+std::optional<QString> NamedDataFolder(const QString& folder);
+
+// The program's name in the per-user folders (the Qt application name of both programs).
+inline constexpr const char* ApplicationName = "vevaruza-rore";
+
+// The per-user folders: `config` may hold a path file for an installed copy, `data` takes the
+// defaults when the program folder cannot. Each ends in the platform's separator, or is empty
+// when there is no such folder.
+struct UserFolders {
+    QString config;
+    QString data;
+};
+
+// The application's AppConfigLocation and AppDataLocation: ~/.config/vevaruza-rore/ and
+// ~/.local/share/vevaruza-rore/ on Linux.
+UserFolders StandardUserFolders();
+
+// True when the program folder is the bin folder of an installed layout (its desktop entry in the
+// data folder beside it), as `cmake --install` and the package leave it.
+bool IsInstalledCopy(const QString& appFolder);
+
+// True when the current user can create files in `folder`.
+bool CanWriteIn(const QString& folder);
+
+// The folder of the Default, Numeric and Alias files, the first of: the folder named by the path
+// file beside the program; the one named by the path file in the user's config folder; the
+// program folder when the user can write it and it is not an installed copy; the user's data
+// folder (made by the first save), or the program folder when there is none. Always ends in the
+// platform's separator.
+QString ResolveDataFolder(const QString& appFolder, const UserFolders& user);
 QString ResolveDataFolder(const QString& appFolder);
 
 } // namespace vr

@@ -210,6 +210,9 @@ void DefaultDialog::save() {
     const QString path = folder + DefaultFileName(game);
     if (FileExists(path) && !AskOverwrite(m_context, this)) return;
 
+    // The per-user data folder of an installed copy is made by its first save; a failure shows
+    // as the Default file's.
+    QDir().mkpath(folder);
     const GameSettings& page = m_context.pages.page(game);
     if (const FileResult written = WriteGameConfig(path, page); !written) {
         WarnAboutFile(m_context, this, FileProblemText(path, QStringLiteral("saved"), written.reason));

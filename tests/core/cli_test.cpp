@@ -11,6 +11,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 using namespace vr;
 using namespace vr::test;
 
@@ -194,5 +200,122 @@ TEST_F(Cli, DamagedDefaultsAreReportedAndTheConfigStillWritten) {
     EXPECT_EQ(out[3], "bind \"INS\" \"+attack\"");
     EXPECT_EQ(out[4], "//bind \"\" \"impulse 10\"");
 }
+
+#ifdef Q_OS_UNIX
+// An unprivileged account to run the program as: root may write into any folder.
+constexpr const char* kTestUser = "vevaruza-test";
+
+std::optional<passwd> UnprivilegedUser() {
+    if (const passwd* user = getpwnam(kTestUser)) return *user;
+    QProcess::execute(QStringLiteral("useradd"),
+                      {QStringLiteral("--system"), QStringLiteral("--no-create-home"),
+                       QStringLiteral("--shell"), QStringLiteral("/usr/sbin/nologin"),
+                       QLatin1String(kTestUser)});
+    if (const passwd* user = getpwnam(kTestUser)) return *user;
+    return std::nullopt;
+}
+
+// An installed copy: a program folder its user cannot write, the per-user folders under a
+// temporary XDG_DATA_HOME and XDG_CONFIG_HOME that the user owns.
+class InstalledCli : public Cli {
+  protected:
+    void SetUp() override {
+        Cli::SetUp();
+        ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        home = Path(QStringLiteral("home/"));
+        userData = home + QStringLiteral("data/vevaruza-rore/");
+        userConfig = home + QStringLiteral("config/vevaruza-rore/");
+        app = Path(QStringLiteral("app/"));
+        ASSERT_TRUE(QDir().mkpath(userData) && QDir().mkpath(userConfig) && QDir().mkpath(app));
+        program = app + QStringLiteral("vevaruza-rore-cli");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VR_CLI), program));
+
+        if (geteuid() == 0) {
+            const std::optional<passwd> user = UnprivilegedUser();
+            if (!user) GTEST_SKIP() << "no user " << kTestUser << " and useradd failed";
+            uid = user->pw_uid;
+            gid = user->pw_gid;
+            asUser = true;
+            for (const QString& path : {home, home + QStringLiteral("data/"),
+                                        home + QStringLiteral("config/"), userData, userConfig})
+                ASSERT_EQ(chown(QFile::encodeName(path).constData(), uid, gid), 0);
+        } else {
+            ASSERT_EQ(chmod(QFile::encodeName(app).constData(), 0555), 0);
+        }
+    }
+    void TearDown() override { chmod(QFile::encodeName(app).constData(), 0755); }
+
+    // The folder becomes the user's, who may then write it.
+    void GiveToUser(const QString& folder) {
+        if (asUser)
+            ASSERT_EQ(chown(QFile::encodeName(folder).constData(), uid, gid), 0);
+        else
+            ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    }
+
+    void WriteBeside(const QByteArray& pathFile) {
+        if (!asUser) chmod(QFile::encodeName(app).constData(), 0755);
+        WriteAll(app + QLatin1String(PathFileName), pathFile);
+        if (!asUser) chmod(QFile::encodeName(app).constData(), 0555);
+    }
+
+    Outcome RunInstalled(const QString& game) {
+        QStringList command = {QStringLiteral("XDG_DATA_HOME=") + home + QStringLiteral("data"),
+                               QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("config"),
+                               QStringLiteral("HOME=") + home,
+                               program,
+                               QStringLiteral("config"),
+                               game};
+        if (!asUser) return RunProgram(QStringLiteral("env"), command);
+        command.prepend(QStringLiteral("env"));
+        return RunProgram(QStringLiteral("runuser"),
+                          QStringList{QStringLiteral("-u"), QLatin1String(kTestUser), QStringLiteral("--")} +
+                              command);
+    }
+
+    QString home, userData, userConfig, app, program;
+    uid_t uid = 0;
+    gid_t gid = 0;
+    bool asUser = false;
+};
+
+TEST_F(InstalledCli, ReadOnlyProgramFolderTakesThePerUserDataFolder) {
+    SaveFilledDefaults(Game::Quake3, userData);
+    const Outcome run = RunInstalled(QStringLiteral("quake3"));
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(SameBytes(Golden(Game::Quake3, true), run.out));
+}
+
+TEST_F(InstalledCli, PathFilesWinBesideTheProgramFirst) {
+    SaveFilledDefaults(Game::Quake3, userData);
+    const QString launcher = Path(QStringLiteral("launcher/"));
+    const QString beside = Path(QStringLiteral("beside/"));
+    ASSERT_TRUE(QDir().mkpath(launcher) && QDir().mkpath(beside));
+    SaveFilledDefaults(Game::HalfLife, launcher);
+    SaveFilledDefaults(Game::Quake2, beside);
+
+    WriteAll(userConfig + QLatin1String(PathFileName), ("\"" + launcher + "\"\r\n").toLocal8Bit());
+    Outcome run = RunInstalled(QStringLiteral("halflife"));
+    EXPECT_TRUE(SameBytes(Golden(Game::HalfLife, true), run.out)) << run.err.toStdString();
+    run = RunInstalled(QStringLiteral("quake3")); // not the per-user data folder any more
+    EXPECT_TRUE(SameBytes(Golden(Game::Quake3, false), run.out));
+
+    WriteBeside(beside.toLocal8Bit());
+    run = RunInstalled(QStringLiteral("quake2"));
+    EXPECT_TRUE(SameBytes(Golden(Game::Quake2, true), run.out)) << run.err.toStdString();
+    run = RunInstalled(QStringLiteral("halflife"));
+    EXPECT_TRUE(SameBytes(Golden(Game::HalfLife, false), run.out));
+}
+
+TEST_F(InstalledCli, AProgramFolderTheUserCanWriteIsTheDataFolder) {
+    SaveFilledDefaults(Game::Quake3, userData);
+    GiveToUser(app);
+    SaveFilledDefaults(Game::Quake, app);
+    Outcome run = RunInstalled(QStringLiteral("quake"));
+    EXPECT_TRUE(SameBytes(Golden(Game::Quake, true), run.out)) << run.err.toStdString();
+    run = RunInstalled(QStringLiteral("quake3"));
+    EXPECT_TRUE(SameBytes(Golden(Game::Quake3, false), run.out));
+}
+#endif
 
 } // namespace

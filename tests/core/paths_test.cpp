@@ -1,5 +1,6 @@
 #include "paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -60,13 +61,41 @@ TEST(Paths, TrailingSeparatorAndExistence) {
     EXPECT_TRUE(AppFolder().endsWith(sep));
 }
 
+// The per-user folders lie under a temporary XDG_CONFIG_HOME and XDG_DATA_HOME, so that the
+// tester's own path file plays no part.
 class DataFolder : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(app.isValid());
         ASSERT_TRUE(shared.isValid());
+        ASSERT_TRUE(xdg.isValid());
         appFolder = app.path();
         programFolder = app.path() + QDir::separator();
+        savedConfig = qgetenv("XDG_CONFIG_HOME");
+        savedData = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(xdg.filePath("config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(xdg.filePath("data")));
+        savedName = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QLatin1String(ApplicationName));
+        user = {xdg.filePath("config/vevaruza-rore") + QDir::separator(),
+                xdg.filePath("data/vevaruza-rore") + QDir::separator()};
+    }
+    void TearDown() override {
+        QCoreApplication::setApplicationName(savedName);
+        Restore("XDG_CONFIG_HOME", savedConfig);
+        Restore("XDG_DATA_HOME", savedData);
+    }
+    static void Restore(const char* name, const QByteArray& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    static void WritePathFile(const QString& folder, const QByteArray& content) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile f(QDir(folder).filePath(PathFileName));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
     }
     void WritePathFile(const QByteArray& content) {
         QFile f(app.filePath(PathFileName));
@@ -75,8 +104,13 @@ protected:
     }
     QTemporaryDir app;
     QTemporaryDir shared;
+    QTemporaryDir xdg;
     QString appFolder;
     QString programFolder;
+    UserFolders user;
+    QByteArray savedConfig;
+    QByteArray savedData;
+    QString savedName;
 };
 
 TEST_F(DataFolder, WithoutAPathFileItIsTheProgramFolder) {
@@ -109,6 +143,49 @@ TEST_F(DataFolder, FallsBackToTheProgramFolder) {
     QFile::remove(app.filePath(PathFileName));
     ASSERT_TRUE(QDir(appFolder).mkdir(PathFileName));
     EXPECT_EQ(ResolveDataFolder(appFolder), programFolder);
+}
+
+TEST_F(DataFolder, UserFoldersAreTheApplicationsXdgFolders) {
+    const UserFolders standard = StandardUserFolders();
+    EXPECT_EQ(standard.config, user.config);
+    EXPECT_EQ(standard.data, user.data);
+}
+
+// As root every folder is writable: the read-only program folder is tried as an unprivileged user
+// in the command-line tests.
+TEST_F(DataFolder, PathFilesThenAWritableProgramFolderThenTheUsersDataFolder) {
+    const QString sep = QDir::separator();
+    const QString launcher = shared.filePath("launcher") + sep;
+    const QString beside = shared.filePath("beside") + sep;
+    ASSERT_TRUE(QDir().mkpath(launcher) && QDir().mkpath(beside));
+    // An installed layout: the program in bin, its desktop entry in share/applications.
+    const QString bin = app.filePath("usr/bin") + sep;
+    ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(app.filePath("usr/share/applications")));
+    QFile entry(app.filePath("usr/share/applications/vevaruza-rore.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.close();
+    EXPECT_TRUE(IsInstalledCopy(bin));
+    EXPECT_FALSE(IsInstalledCopy(programFolder));
+
+    EXPECT_EQ(ResolveDataFolder(appFolder), programFolder);
+    EXPECT_EQ(ResolveDataFolder(bin), user.data);
+    EXPECT_FALSE(FolderExists(user.data)); // made by the first save, not by resolving
+
+    WritePathFile(user.config, shared.filePath("missing").toLocal8Bit());
+    EXPECT_EQ(ResolveDataFolder(bin), user.data);
+    EXPECT_EQ(ResolveDataFolder(appFolder), programFolder);
+
+    WritePathFile(user.config, launcher.toLocal8Bit());
+    EXPECT_EQ(ResolveDataFolder(bin), launcher);
+    EXPECT_EQ(ResolveDataFolder(appFolder), launcher);
+
+    WritePathFile(bin, beside.toLocal8Bit());
+    WritePathFile(appFolder, beside.toLocal8Bit());
+    EXPECT_EQ(ResolveDataFolder(bin), beside);
+    EXPECT_EQ(ResolveDataFolder(appFolder), beside);
+
+    // Without a home folder there is no per-user folder: the program folder is all that is left.
+    EXPECT_EQ(ResolveDataFolder(bin + "missing", UserFolders{}), bin + "missing" + sep);
 }
 
 } // namespace

@@ -62,6 +62,7 @@ private slots:
     void saveAsDefault();
     void saveAsDefaultReportsFailures_data();
     void saveAsDefaultReportsFailures();
+    void saveAsDefaultMakesTheDataFolder();
     void savedGamesOffered_data();
     void savedGamesOffered();
     void loadTickedGames();
@@ -281,7 +282,7 @@ void DialogsTest::saveAsDefaultReportsFailures_data() {
     QTest::addColumn<QString>("named");   // what the message must name
     QTest::addColumn<bool>("defaultWritten");
     QTest::newRow("data folder is a file") << "plain/" << "" << "Default.q_1" << false;
-    QTest::newRow("data folder missing") << "missing/" << "" << "Default.q_1" << false;
+    QTest::newRow("data folder cannot be made") << "plain/sub/" << "" << "Default.q_1" << false;
     QTest::newRow("Numeric file blocked") << "" << "Numeric.q_1" << "Numeric.q_1" << true;
 }
 
@@ -306,6 +307,21 @@ void DialogsTest::saveAsDefaultReportsFailures() {
     QVERIFY2(shown.text.contains(named), qPrintable(shown.text));
     QCOMPARE(FileExists(h.context.dataFolder + DefaultFileName(Game::Quake)), defaultWritten);
     QVERIFY(!FileExists(h.context.dataFolder + AliasFileName(Game::Quake)));
+}
+
+// An installed copy's per-user data folder does not exist before its first save.
+void DialogsTest::saveAsDefaultMakesTheDataFolder() {
+    Harness h;
+    h.context.dataFolder = h.folder() + QDir::toNativeSeparators(QStringLiteral("share/vevaruza-rore/"));
+    Commands commands(h.context);
+    commands.openSaveAsDefault();
+    Child<QPushButton>(h.context.dialogs[DlgDefault], "Cmd_Default(0)")->click();
+
+    QVERIFY(h.prompter.messages.empty());
+    const GameSettings& page = h.pages.page(Game::Quake);
+    QCOMPARE(Harness::read(h.context.dataFolder + DefaultFileName(Game::Quake)), GameConfigText(page));
+    QCOMPARE(Harness::read(h.context.dataFolder + NumericFileName(Game::Quake)), NumericFileText(page));
+    QCOMPARE(Harness::read(h.context.dataFolder + AliasFileName(Game::Quake)), AliasFileText(page));
 }
 
 void DialogsTest::savedGamesOffered_data() {

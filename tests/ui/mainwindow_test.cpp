@@ -3,6 +3,8 @@
 #include "fakeprompter.h"
 #include "gamepage.h"
 #include "mainwindow.h"
+#include "paths.h"
+#include "program.h"
 #include "splash.h"
 #include "startup.h"
 
@@ -30,6 +32,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 using namespace vr;
 
@@ -248,6 +251,30 @@ private slots:
         first.kill();
         first.waitForFinished();
         QVERIFY(QString::fromLocal8Bit(first.readAllStandardError()).indexOf(QStringLiteral("message:")) < 0);
+    }
+
+    // The application's names decide where an installed copy keeps its defaults.
+    void desktopProgramsPerUserFolders() {
+        QTemporaryDir xdg;
+        const QString name = QApplication::applicationName();
+        const QFont font = QApplication::font();
+        const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+        const QByteArray data = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(xdg.filePath(QStringLiteral("config"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(xdg.filePath(QStringLiteral("data"))));
+        SetUpDesktopApplication();
+        const UserFolders user = StandardUserFolders();
+        QApplication::setApplicationName(name);
+        QApplication::setFont(font);
+        for (const auto& [variable, value] :
+             {std::pair{"XDG_CONFIG_HOME", config}, std::pair{"XDG_DATA_HOME", data}}) {
+            if (value.isNull())
+                qunsetenv(variable);
+            else
+                qputenv(variable, value);
+        }
+        QCOMPARE(user.config, xdg.filePath(QStringLiteral("config/vevaruza-rore/")));
+        QCOMPARE(user.data, xdg.filePath(QStringLiteral("data/vevaruza-rore/")));
     }
 
     void aDamagedDefaultsFileIsNotedOnStderrOnly() {
