@@ -2,6 +2,7 @@
 
 #include "twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -10,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -348,12 +350,15 @@ void GamePage::turnControlsPage(int button) {
 
 bool GamePage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
-        // The popup of the list and a change of the active window do not leave the slot.
+        // A slot is left only for another control of this window: its own list (opened the first
+        // time, it takes the focus with no popup reason), the menu bar or another window is not.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            const QVariant slot = watched->property("slot");
-            if (slot.isValid()) leaveSlot(slot.toInt());
-        }
+        const QWidget* next = QApplication::focusWidget();
+        const bool left = reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
+                          reason != Qt::MenuBarFocusReason && next && next->window() == window() &&
+                          !qobject_cast<const QMenuBar*>(next);
+        const QVariant slot = watched->property("slot");
+        if (left && slot.isValid()) leaveSlot(slot.toInt());
     }
     return QWidget::eventFilter(watched, event);
 }

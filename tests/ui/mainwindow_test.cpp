@@ -6,6 +6,7 @@
 #include "splash.h"
 #include "startup.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -35,14 +36,14 @@ using namespace vr;
 
 namespace {
 
-// A Quake Numeric file as the program writes it: slot 0 on "A", slot 7 on "Space", names, both
-// colours, sliders (brightness at 7) and two ticked boxes.
-QByteArray QuakeNumeric() {
+// A Quake Numeric file as the program writes it: slot 0 on "A", slot 7 on "Space" (or `runKey`),
+// names, both colours, sliders (brightness at 7) and two ticked boxes.
+QByteArray QuakeNumeric(int runKey = 11) {
     QByteArray text;
     const auto integer = [&text](int v) { text += (v >= 0 ? " " : "") + QByteArray::number(v) + " \r\n"; };
     const auto line = [&text](const QByteArray& s) { text += s + "\r\n"; };
     for (int slot = 0; slot < 18; ++slot)
-        integer(slot == 0 ? 22 : slot == 7 ? 11 : -1);
+        integer(slot == 0 ? 22 : slot == 7 ? runKey : -1);
     line("myhost");
     line("Ranger");
     line("4");
@@ -104,8 +105,8 @@ private:
         m_window->buildAllPages();
         return m_window.get();
     }
-    MainWindow* openShown() {
-        open();
+    MainWindow* openShown(const QString& appFolder = {}) {
+        open(appFolder);
         m_window->showCentred();
         m_window->activateWindow();
         if (!QTest::qWaitForWindowActive(m_window.get())) qWarning("main window not active");
@@ -433,17 +434,60 @@ private slots:
         QCOMPARE(q2.binding(22), 11);
     }
 
-    void openingTheListIsNotLeavingTheSlot() {
-        MainWindow* w = openShown();
-        w->pages().page(0).setBinding(0, 1);
+    void onlyMovingToAnotherControlLeavesTheSlot() {
+        // "Run:" holds "A" as "Attack:" does, both from the saved defaults.
+        QTemporaryDir program;
+        WriteFile(program.path() + QStringLiteral("/Numeric.q_1"), QuakeNumeric(22));
+        MainWindow* w = openShown(program.path());
+        const GameSettings& quake = w->pages().page(0);
+        QCOMPARE(quake.binding(7), 22);
         auto* run = Find<QComboBox>(w, "Combo_Q1Control(7)");
-        ChooseEntry(run, 1);
-        for (Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
-            QFocusEvent out(QEvent::FocusOut, reason);
-            QApplication::sendEvent(run, &out);
+        run->setFocus(Qt::MouseFocusReason);
+        QVERIFY(run->hasFocus());
+        const auto backInTheSlot = [&] {
+            // Escape closes a list or menu, a second one leaves the menu bar.
+            for (int i = 0; i < 3 && !run->hasFocus(); ++i) {
+                QWidget* popup = QApplication::activePopupWidget();
+                QTest::keyClick(popup ? popup : QApplication::focusWidget(), Qt::Key_Escape);
+            }
+            QTRY_VERIFY(run->hasFocus());
+        };
+
+        // The list's own popup, the first time and again, by code and by F4 / Alt+Down.
+        run->showPopup();
+        QTRY_VERIFY(run->view()->isVisible());
+        QVERIFY(run->view()->hasFocus());
+        backInTheSlot();
+        for (const QKeyCombination keys : {QKeyCombination(Qt::Key_F4), Qt::ALT | Qt::Key_Down}) {
+            QTest::keyClick(run, keys.key(), keys.keyboardModifiers());
+            QTRY_VERIFY(run->view()->isVisible());
+            backInTheSlot();
         }
+        // The menu bar by its access keys.
+        for (const Qt::Key key : {Qt::Key_F, Qt::Key_E}) {
+            QTest::keyClick(run, key, Qt::AltModifier);
+            QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+            QVERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+            backInTheSlot();
+        }
+        // Another window taking the keyboard, and back.
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTRY_VERIFY(run->hasFocus());
         QVERIFY(m_prompter.messages.empty());
-        QCOMPARE(run->currentText(), QStringLiteral("Mouse1"));
+        QCOMPARE(quake.binding(7), 22);
+
+        // Tab to the next control leaves the slot.
+        QTest::keyClick(run, Qt::Key_Tab);
+        QVERIFY(!run->hasFocus());
+        QCOMPARE(m_prompter.messages.size(), size_t(1));
+        QCOMPARE(m_prompter.messages[0].text, QStringLiteral("You can't use the same key twice"));
+        QCOMPARE(quake.binding(7), 0);
+        QCOMPARE(quake.binding(0), 22);
     }
 
     void widgetsFollowThePage() {
