@@ -9,10 +9,12 @@
 #include "splash.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -88,6 +90,8 @@ MainWindow::MainWindow(Prompter& prompter, QWidget* parent)
 
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Sees the key presses of every control first, see eventFilter().
+    qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -98,10 +102,11 @@ void MainWindow::buildMenus() {
         const char* caption;
         QKeySequence shortcut;
     };
-    const auto add = [](QMenu* menu, const Item& item) {
+    const auto add = [this](QMenu* menu, const Item& item) {
         QAction* action = menu->addAction(QString::fromLatin1(item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
         action->setShortcut(item.shortcut);
+        if (!item.shortcut.isEmpty()) m_shortcutActions << action;
         return action;
     };
     const auto separator = [](QMenu* menu, const char* name) {
@@ -209,6 +214,23 @@ void MainWindow::changeEvent(QEvent* event) {
             dialog->setFocus(Qt::ActiveWindowFocusReason);
         }
     }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A focused text box claims some keys of the menus for itself (on Linux desktops Ctrl+E is
+    // "end of line"); the menus' shortcuts go first anywhere in this window.
+    if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType() ||
+        static_cast<QWidget*>(watched)->window() != this)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+    for (const QAction* action : std::as_const(m_shortcutActions)) {
+        if (action->isEnabled() && action->shortcut() == pressed) {
+            event->ignore();
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace vr

@@ -62,6 +62,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
@@ -77,6 +78,7 @@ private:
     QAction* m_saveDefault = nullptr;
     QAction* m_saveAs = nullptr;
     QAction* m_removeDefaults = nullptr;
+    QList<QAction*> m_shortcutActions;
     QPointer<QWidget> m_splash;
     bool m_shuttingDown = false;
 };

@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
@@ -324,36 +325,77 @@ private slots:
         QTest::addColumn<QString>("action");
         const QString slot = QStringLiteral("Combo_Q1Control(3)");
         const QString alias = QStringLiteral("Txt_Q1Alias");
-        const QString text = QStringLiteral("Txt_Q1Menu(1)");
-        QTest::newRow("Ctrl+O") << slot << QKeySequence(Qt::CTRL | Qt::Key_O) << "mnu_file_open";
-        QTest::newRow("Ctrl+S") << slot << QKeySequence(Qt::CTRL | Qt::Key_S) << "mnu_file_save_default";
+        const QString host = QStringLiteral("Txt_Q1Menu(0)");
+        const QString name = QStringLiteral("Txt_Q1Menu(1)");
+        const QString editor = QStringLiteral("RichTextBox_Editor");
+        const QKeySequence ctrlE(Qt::CTRL | Qt::Key_E), ctrlO(Qt::CTRL | Qt::Key_O),
+            ctrlS(Qt::CTRL | Qt::Key_S);
+        QTest::newRow("Ctrl+O") << slot << ctrlO << "mnu_file_open";
+        QTest::newRow("Ctrl+S") << slot << ctrlS << "mnu_file_save_default";
         QTest::newRow("F12") << slot << QKeySequence(Qt::Key_F12) << "mnu_file_save_as";
-        QTest::newRow("Ctrl+E") << slot << QKeySequence(Qt::CTRL | Qt::Key_E) << "mnu_file_exit";
-        QTest::newRow("Ctrl+S in the alias box")
-            << alias << QKeySequence(Qt::CTRL | Qt::Key_S) << "mnu_file_save_default";
-        QTest::newRow("Ctrl+E in a text box")
-            << text << QKeySequence(Qt::CTRL | Qt::Key_E) << "mnu_file_exit";
-        QTest::newRow("Ctrl+O in a text box")
-            << text << QKeySequence(Qt::CTRL | Qt::Key_O) << "mnu_file_open";
+        QTest::newRow("Ctrl+E") << slot << ctrlE << "mnu_file_exit";
+        QTest::newRow("Ctrl+S in the alias box") << alias << ctrlS << "mnu_file_save_default";
+        QTest::newRow("Ctrl+E in the alias box") << alias << ctrlE << "mnu_file_exit";
+        QTest::newRow("Ctrl+E in the host name box") << host << ctrlE << "mnu_file_exit";
+        QTest::newRow("Ctrl+S in the host name box") << host << ctrlS << "mnu_file_save_default";
+        QTest::newRow("F12 in the host name box") << host << QKeySequence(Qt::Key_F12) << "mnu_file_save_as";
+        QTest::newRow("Ctrl+O in a text box") << name << ctrlO << "mnu_file_open";
+        QTest::newRow("Ctrl+E in the editor") << editor << ctrlE << "mnu_file_exit";
+        QTest::newRow("Ctrl+O in the editor") << editor << ctrlO << "mnu_file_open";
     }
     void shortcutsReachTheirActions() {
         QFETCH(QString, focus);
         QFETCH(QKeySequence, keys);
         QFETCH(QString, action);
+        // On an X server the text boxes want Ctrl+E for themselves.
+        const bool xcb = QGuiApplication::platformName() == QLatin1String("xcb");
+        if (xcb && keys == QKeySequence(Qt::CTRL | Qt::Key_E))
+            QVERIFY(QKeySequence::keyBindings(QKeySequence::MoveToEndOfLine).contains(keys));
         MainWindow* w = openShown();
         auto* target = w->findChild<QWidget*>(focus);
         QVERIFY(target);
+        if (focus == QLatin1String("RichTextBox_Editor"))
+            QMetaObject::invokeMethod(w->findChild<QWidget*>(QStringLiteral("Frame_Editor")), "editorOpened");
         for (QWidget* p = target->parentWidget(); p; p = p->parentWidget()) {
-            if (auto* pane = qobject_cast<QGroupBox*>(p)) {
+            if (auto* pane = qobject_cast<QGroupBox*>(p); pane && w->gamePage(0)->isAncestorOf(pane)) {
                 const int index = pane->objectName().section(QLatin1Char('('), 1).chopped(1).toInt();
                 w->gamePage(0)->showPane(index);
             }
         }
         target->setFocus();
-        QVERIFY(target->hasFocus());
+        QTRY_VERIFY(target->hasFocus());
         QSignalSpy triggered(w->findChild<QAction*>(action), &QAction::triggered);
         QTest::keySequence(target, keys);
         QCOMPARE(triggered.size(), 1);
+    }
+
+    void shortcutsReachTheirActionsWithADesktopKeyboard() {
+        // Offscreen, text boxes take no Ctrl key; on an X server they take Ctrl+E as "end of line".
+        // So the test above runs again in a copy of this program on a bare X server of its own.
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty()) QSKIP("Xvfb is not installed: no X server to run the desktop keyboard on");
+        QProcess server;
+        server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                            QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                            QStringLiteral("1024x768x24")});
+        QVERIFY(server.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 10000);
+        const QByteArray display = server.readLine().trimmed();
+
+        QProcess copy;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display));
+        copy.setProcessEnvironment(env);
+        copy.setProcessChannelMode(QProcess::MergedChannels);
+        copy.start(QCoreApplication::applicationFilePath(), {QStringLiteral("shortcutsReachTheirActions")});
+        const bool finished = copy.waitForFinished(60000);
+        const QByteArray output = copy.readAll();
+        server.terminate();
+        server.waitForFinished();
+        QVERIFY2(finished, output.constData());
+        QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("Ctrl+E in the host name box"), output.constData());
     }
 
     void sliderMovedByKeyboardShowsItsValueAtOnce_data() {
