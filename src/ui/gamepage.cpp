@@ -143,6 +143,15 @@ Refresh BindSwatch(QLabel* swatch, GameSettings& page, int s) {
     };
 }
 
+// The frame's caption takes more room than the places allow for (an alias box starts 16 pixels
+// down); a control that would cross the frame's line is cut to keep the gap the first rows keep.
+void KeepInsideFrame(QGroupBox* pane) {
+    const QRect inside = pane->contentsRect();
+    const QRect cut = inside.adjusted(Px(60), Px(60), -Px(60), -Px(60));
+    for (QWidget* child : pane->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!inside.contains(child->geometry())) child->setGeometry(child->geometry().intersected(cut));
+}
+
 } // namespace
 
 GamePage::GamePage(GamePages& pages, GameId game, Prompter& prompter, QWidget* parent)
@@ -219,6 +228,10 @@ void GamePage::build() {
     buildSlots();
     buildSettings();
     buildDecorations();
+    for (QGroupBox* pane : m_panes) {
+        if (!pane) continue;
+        KeepInsideFrame(pane);
+    }
 
     GameSettings& page = settings();
     connect(&page, &GameSettings::bindingChanged, this, [this](int slot) { m_bindingRefresh[slot](); });

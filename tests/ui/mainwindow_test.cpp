@@ -611,6 +611,21 @@ private slots:
         QVERIFY(found);
     }
 
+    void everyControlLiesInsideItsFrame() {
+        MainWindow* w = openShown();
+        for (GameId g = 0; g < kGameCount; ++g) {
+            GamePage* page = w->gamePage(g);
+            for (int p = 0; p < page->paneCount(); ++p) {
+                const QGroupBox* pane = page->pane(p);
+                const auto children = pane->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+                for (const QWidget* child : children)
+                    QVERIFY2(pane->contentsRect().contains(child->geometry()),
+                             qPrintable(pane->objectName() + QLatin1Char(' ') + child->objectName() +
+                                        QLatin1Char(' ') + child->metaObject()->className()));
+            }
+        }
+    }
+
     void placesAreThoseOfTheTabControl() {
         MainWindow* w = openShown();
         auto* tabs = Find<QTabWidget>(w, "Tabstrip_Game");
