@@ -1,5 +1,6 @@
 #include "gamepage.h"
 
+#include "look.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -265,6 +266,7 @@ void GamePage::buildSlots() {
         Caption(pane, slotDef.label, slotDef.labelPlace);
         auto* box = Placed(new QComboBox(pane), Indexed(array, slot), slotDef.comboPlace);
         box->setModel(keyModel);
+        MakeScrollingList(box);
         box->setProperty("slot", slot);
         box->installEventFilter(this);
         m_bindingRefresh.push_back(BindKeySlot(box, settings(), slot));
@@ -286,9 +288,12 @@ void GamePage::buildSettings() {
         case Kind::Text:
             refresh = BindText(Placed(new QLineEdit(pane), name, sd.place), page, s);
             break;
-        case Kind::List:
-            refresh = BindList(Placed(new QComboBox(pane), name, sd.place), page, s);
+        case Kind::List: {
+            auto* box = Placed(new QComboBox(pane), name, sd.place);
+            MakeScrollingList(box);
+            refresh = BindList(box, page, s);
             break;
+        }
         case Kind::Check:
             refresh = BindCheck(Placed(new QCheckBox(Literal(sd.caption), pane), name, sd.place), page, s);
             break;

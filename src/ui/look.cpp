@@ -1,8 +1,13 @@
 #include "look.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QSvgRenderer>
 
 #include <utility>
@@ -17,6 +22,22 @@ static void InitResourcesOnce() {
 }
 
 namespace vr {
+
+namespace {
+
+// The program's style, but lists drop down below their box rather than pop up over it: only the
+// drop-down kind keeps to a number of rows.
+class DropDownListStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
 
 QFont ProgramFont() {
     // Sizes chosen so that "Move right (strafe):" fits a binding label's 89 pixels.
@@ -45,6 +66,16 @@ QIcon ProgramIcon() {
         icon.addPixmap(pixmap);
     }
     return icon;
+}
+
+void MakeScrollingList(QComboBox* box) {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new DropDownListStyle(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp);
+    }
+    box->setStyle(style);
+    box->setMaxVisibleItems(20);
 }
 
 void InitUiResources() {

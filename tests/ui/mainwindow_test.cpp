@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStandardPaths>
@@ -609,6 +610,43 @@ private slots:
             QCOMPARE(label->width(), 89);
         }
         QVERIFY(found);
+    }
+
+    void longListsOpenTwentyRowsAtTheCurrentEntry_data() {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<int>("pane");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("entry");
+        QTest::newRow("key list at (none)") << 0 << 0 << "Combo_Q1Control(3)" << 0;
+        QTest::newRow("key list halfway") << 0 << 0 << "Combo_Q1Control(12)" << 50;
+        QTest::newRow("key list at its end") << 2 << 0 << "Combo_HlControl(9)" << 96;
+        QTest::newRow("player models") << 3 << 1 << "Combo_Q3Model" << 80;
+    }
+    void longListsOpenTwentyRowsAtTheCurrentEntry() {
+        QFETCH(int, game);
+        QFETCH(int, pane);
+        QFETCH(QString, list);
+        QFETCH(int, entry);
+        MainWindow* w = openShown();
+        w->findChild<QTabWidget*>(QStringLiteral("Tabstrip_Game"))->setCurrentIndex(game);
+        w->gamePage(game)->showPane(pane);
+        auto* box = w->findChild<QComboBox*>(list);
+        box->setCurrentIndex(entry);
+        QTRY_VERIFY(box->isVisible());
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        QTRY_VERIFY(view->isVisible());
+
+        const int rows = view->viewport()->height() / view->sizeHintForRow(0);
+        QVERIFY2(rows >= 18 && rows <= 21, qPrintable(QString::number(rows)));
+        QVERIFY(view->verticalScrollBar()->isVisible());
+        QCOMPARE(view->currentIndex().row(), entry);
+        QVERIFY(view->viewport()->rect().contains(view->visualRect(view->currentIndex())));
+        // It drops down from its box.
+        const QRect popup = view->window()->geometry();
+        const QRect field(box->mapToGlobal(QPoint()), box->size());
+        QVERIFY(popup.top() >= field.bottom() || popup.bottom() <= field.top());
+        box->hidePopup();
     }
 
     void everyControlLiesInsideItsFrame() {
