@@ -21,6 +21,9 @@
 #include <QStringListModel>
 #include <QSvgRenderer>
 
+#include <algorithm>
+#include <map>
+
 namespace vr {
 
 namespace {
@@ -153,6 +156,41 @@ void KeepInsideFrame(QGroupBox* pane) {
         if (!inside.contains(child->geometry())) child->setGeometry(child->geometry().intersected(cut));
 }
 
+// Tab goes down a pane in bands, a band ending where a gap of a quarter inch runs across the
+// pane; within a band it goes column by column from the left, each column from the top.
+void OrderTabStops(QWidget* pane) {
+    constexpr int kBandGap = Px(225);
+    constexpr int kColumnSpread = Px(960); // lefts this close to the one before share a column
+    std::vector<QWidget*> stops;
+    for (QWidget* child : pane->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->focusPolicy() & Qt::TabFocus) stops.push_back(child);
+    const auto byTop = [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    };
+    std::sort(stops.begin(), stops.end(), byTop);
+
+    std::vector<QWidget*> ordered;
+    for (auto band = stops.begin(); band != stops.end();) {
+        auto end = band;
+        for (int bottom = (*band)->geometry().bottom(); end != stops.end() && (*end)->y() < bottom + kBandGap;
+             ++end)
+            bottom = std::max(bottom, (*end)->geometry().bottom());
+        std::vector<QWidget*> columns(band, end);
+        std::stable_sort(columns.begin(), columns.end(),
+                         [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+        std::map<const QWidget*, int> column;
+        for (size_t i = 0; i < columns.size(); ++i)
+            column[columns[i]] =
+                i == 0 ? 0 : column[columns[i - 1]] + (columns[i]->x() - columns[i - 1]->x() > kColumnSpread);
+        std::stable_sort(band, end,
+                         [&column](const QWidget* a, const QWidget* b) { return column[a] < column[b]; });
+        ordered.insert(ordered.end(), band, end);
+        band = end;
+    }
+    for (size_t i = 1; i < ordered.size(); ++i)
+        QWidget::setTabOrder(ordered[i - 1], ordered[i]);
+}
+
 } // namespace
 
 GamePage::GamePage(GamePages& pages, GameId game, Prompter& prompter, QWidget* parent)
@@ -232,6 +270,7 @@ void GamePage::build() {
     for (QGroupBox* pane : m_panes) {
         if (!pane) continue;
         KeepInsideFrame(pane);
+        OrderTabStops(pane);
     }
 
     GameSettings& page = settings();

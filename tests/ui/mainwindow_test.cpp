@@ -664,6 +664,85 @@ private slots:
         }
     }
 
+    void tabGoesDownEachPaneLeftColumnFirst_data() {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<int>("pane");
+        QTest::addColumn<QStringList>("order");
+        // "Name(a-b)" stands for Name(a), Name(a+1) ... Name(b).
+        const auto row = [](int game, int pane, const char* order) {
+            QStringList names;
+            for (const QString& item : QString::fromLatin1(order).split(QLatin1Char(' '))) {
+                const QRegularExpressionMatch range =
+                    QRegularExpression(QStringLiteral("^(.*)\\((\\d+)-(\\d+)\\)$")).match(item);
+                if (!range.hasMatch()) {
+                    names << item;
+                    continue;
+                }
+                for (int i = range.captured(2).toInt(); i <= range.captured(3).toInt(); ++i)
+                    names << QStringLiteral("%1(%2)").arg(range.captured(1)).arg(i);
+            }
+            QTest::addRow("game %d pane %d", game, pane) << game << pane << names;
+        };
+        row(0, 0, "Combo_Q1Control(0-17)");
+        row(0, 1, "Txt_Q1Menu(0-1) Combo_Q1Color(0-1) Combo_Q1Control(18-20)");
+        row(0, 2,
+            "Slider_Q1ScreenSize Slider_Q1Brightness Slider_Q1MouseSpeed Slider_Q1CdMusicVolume "
+            "Slider_Q1Volume Check_Q1AllwaysRun Check_Q1InvertMouse Check_Q1Lookspring Check_Q1Lookstrafe "
+            "Check_Q1Crosshair Check_Q1MouseLook");
+        row(0, 3, "Txt_Q1Alias");
+        row(1, 0, "Combo_Q2Control(0-22)");
+        row(1, 1,
+            "Txt_Q2Menu(0-1) Combo_Q2Model Combo_Q2Skin Combo_Q2Handness Combo_Q2Control(23-25) "
+            "Txt_Q2Server(0-8)");
+        row(1, 2,
+            "Slider_Q2EffectsVolume Slider_Q2MouseSpeed Combo_Q2Crosshair Check_Q2AllwaysRun "
+            "Check_Q2Lookspring Check_Q2Lookstrafe Check_Q2FreeLook Check_Q2CdMusic Check_Q2InvertMouse "
+            "Check_Q2UseJoystick");
+        row(1, 3, "Txt_Q2Alias");
+        // Each controls page ends with its one usable paging button.
+        row(2, 0, "Combo_HlControl(0-19) Cmd_HlControls(0)");
+        row(2, 4, "Combo_HlControl(20-38) Cmd_HlControls(3)");
+        row(2, 1, "Txt_HlPlayerName Txt_HlMultiplayerdecallimit Combo_HlPlayerModel");
+        row(2, 2,
+            "Check_HlCrosshair Check_HlReverseMouse Check_HlMouseLook Check_HlLookSpring Check_HlLookstrafe "
+            "Check_HlMouseFilter Check_HlJoystick Check_HlJoystickLook Check_HlAutoaim "
+            "Slider_HlMouseSensitivity");
+        row(2, 3, "Txt_HlAlias");
+        row(3, 0, "Combo_Q3Control(0-16)");
+        row(3, 1, "Combo_Q3Control(17-23) Combo_Q3Model Txt_Q3Menu(0-1) Slider_Q3Handicap");
+        row(3, 2,
+            "Combo_Q3Control(24-33) Check_Q3AllwaysRun Check_Q3SmoothMouse Check_Q3InvertMouse "
+            "Check_Q3Joystick Check_Q3Autoswitch Slider_Q3MouseSpeed Slider_Q3Joysticktreshold "
+            "Slider_Q3Crosshair");
+        row(3, 3, "Txt_Q3Alias");
+    }
+    void tabGoesDownEachPaneLeftColumnFirst() {
+        QFETCH(int, game);
+        QFETCH(int, pane);
+        QFETCH(QStringList, order);
+        MainWindow* w = openShown();
+        w->findChild<QTabWidget*>(QStringLiteral("Tabstrip_Game"))->setCurrentIndex(game);
+        GamePage* page = w->gamePage(game);
+        page->showPane(pane == PaneControls2 ? PaneControls : pane);
+        if (pane == PaneControls2) page->turnControlsPage(0);
+        QTRY_VERIFY(page->pane(pane)->isVisible());
+
+        // Real Tab presses from the first control until the focus leaves the pane.
+        auto* first = w->findChild<QWidget*>(order.first());
+        first->setFocus(Qt::TabFocusReason);
+        QVERIFY(first->hasFocus());
+        QStringList visited = {first->objectName()};
+        for (int i = 0; i < 60; ++i) {
+            if (qobject_cast<QPlainTextEdit*>(QApplication::focusWidget())) break; // Tab is a character there
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            if (!now || now == first || !page->pane(pane)->isAncestorOf(now)) break;
+            visited << now->objectName();
+        }
+        QCOMPARE(visited, order);
+        QVERIFY(m_prompter.messages.empty());
+    }
+
     void placesAreThoseOfTheTabControl() {
         MainWindow* w = openShown();
         auto* tabs = Find<QTabWidget>(w, "Tabstrip_Game");
