@@ -1,6 +1,6 @@
 // The config editor with a 50 MB text file: opening it up to the first picture of the window, then
-// closing it. The counters give the memory the process holds (resident set) once the file is open
-// and after Close, against the start.
+// closing it, for short and long lines. The counters give the memory the process holds (resident
+// set) once the file is open and after Close, against the start.
 
 #include "appcontext.h"
 #include "configeditor.h"
@@ -26,23 +26,24 @@ public:
 
 constexpr qint64 kFileSize = 50 * 1024 * 1024;
 
-// 50 MB of config lines of 6 to 70 characters, as a long exec file or a console log would hold.
-QString LargeFile(const QTemporaryDir& dir) {
+// 50 MB of config-like lines of about `lineLength` bytes on average; QTextDocument's cost is by line.
+QString LargeFile(const QTemporaryDir& dir, int lineLength) {
     const QString path = dir.filePath(QStringLiteral("large.cfg"));
     static const char* const words[] = {"bind",        "alias",         "\"+attack\"", "+forward",
                                         "echo",        "wait;",         "say",         "\"caf\xe9 au lait\"",
                                         "sensitivity", "cl_pitchspeed", "//",          "name"};
     QByteArray text;
-    text.reserve(kFileSize + 128);
+    text.reserve(kFileSize + 256);
     quint32 seed = 1;
     const auto next = [&seed](quint32 bound) {
         seed = seed * 1103515245u + 12345u;
         return (seed >> 16) % bound;
     };
     while (text.size() < kFileSize) {
-        const quint32 count = 1 + next(9);
-        for (quint32 i = 0; i < count; ++i) {
-            if (i) text += ' ';
+        const qsizetype end = text.size() + lineLength / 2 + next(lineLength);
+        text += words[next(std::size(words))];
+        while (text.size() < end) {
+            text += ' ';
             text += words[next(std::size(words))];
         }
         text += "\r\n";
@@ -64,7 +65,7 @@ double ResidentMegabytes() {
 
 void BM_EditorOpenAndClose50MB(benchmark::State& state) {
     QTemporaryDir dir;
-    const QString path = LargeFile(dir);
+    const QString path = LargeFile(dir, static_cast<int>(state.range(0)));
     SilentPrompter prompter;
     vr::GamePages pages;
     QWidget window;
@@ -103,7 +104,13 @@ void BM_EditorOpenAndClose50MB(benchmark::State& state) {
     state.counters["closed_over_start_MB"] = closed - start;
     state.counters["close_s"] = closeSeconds;
 }
-BENCHMARK(BM_EditorOpenAndClose50MB)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorOpenAndClose50MB)
+    ->ArgName("line_bytes")
+    ->Arg(40)
+    ->Arg(120)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
