@@ -305,7 +305,7 @@ void GamePage::buildSlots() {
         Caption(pane, slotDef.label, slotDef.labelPlace);
         auto* box = Placed(new QComboBox(pane), Indexed(array, slot), slotDef.comboPlace);
         box->setModel(keyModel);
-        MakeScrollingList(box);
+        box->setMaxVisibleItems(kListRows);
         box->setProperty("slot", slot);
         box->installEventFilter(this);
         m_bindingRefresh.push_back(BindKeySlot(box, settings(), slot));
@@ -329,7 +329,7 @@ void GamePage::buildSettings() {
             break;
         case Kind::List: {
             auto* box = Placed(new QComboBox(pane), name, sd.place);
-            MakeScrollingList(box);
+            box->setMaxVisibleItems(kListRows);
             refresh = BindList(box, page, s);
             break;
         }

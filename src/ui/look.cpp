@@ -1,11 +1,9 @@
 #include "look.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QFontInfo>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QSvgRenderer>
@@ -25,7 +23,7 @@ namespace vr {
 
 namespace {
 
-// The program's style, but lists drop down below their box rather than pop up over it: only the
+// The platform's style, but lists drop down below their box rather than pop up over it: only the
 // drop-down kind keeps to a number of rows.
 class DropDownListStyle : public QProxyStyle {
 public:
@@ -68,14 +66,10 @@ QIcon ProgramIcon() {
     return icon;
 }
 
-void MakeScrollingList(QComboBox* box) {
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new DropDownListStyle(QStyleFactory::create(QApplication::style()->name()));
-        style->setParent(qApp);
-    }
-    box->setStyle(style);
-    box->setMaxVisibleItems(20);
+void UseProgramStyle() {
+    // Once for all windows: a style of its own on each list would make every list's popup at once.
+    if (dynamic_cast<const DropDownListStyle*>(QApplication::style())) return;
+    QApplication::setStyle(new DropDownListStyle(QStyleFactory::create(QApplication::style()->name())));
 }
 
 void InitUiResources() {

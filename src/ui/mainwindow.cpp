@@ -61,6 +61,7 @@ MainWindow::MainWindow(Prompter& prompter, QWidget* parent)
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_context{m_pages, QString(), prompter, this, {}, {}} {
     InitUiResources();
+    UseProgramStyle();
     setObjectName(QStringLiteral("Frm_Main_Config"));
     setFont(ProgramFont());
     m_context.currentGame = [this] { return currentGame(); };
