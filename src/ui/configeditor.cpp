@@ -5,11 +5,16 @@
 #include "textfile.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace vr {
 
@@ -29,6 +34,39 @@ QString EditorText(const QPlainTextEdit& box) {
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     return text;
+}
+
+// CR LF and a lone CR become LF in one pass: QString::replace would move the rest of a large
+// text once for every line.
+void UnifyLineEnds(QString& text) {
+    QChar* out = text.data();
+    const QChar* in = out;
+    const QChar* const end = in + text.size();
+    for (; in != end; ++in) {
+        if (*in != QLatin1Char('\r')) {
+            *out++ = *in;
+            continue;
+        }
+        *out++ = QLatin1Char('\n');
+        if (in + 1 != end && in[1] == QLatin1Char('\n')) ++in;
+    }
+    text.truncate(out - text.constData());
+}
+
+// Shown while a large file is read into the editor or dropped from it.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// A large text leaves its lines in many small heap blocks; hand them back to the system.
+void ReleaseFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 } // namespace
@@ -84,21 +122,25 @@ void ConfigEditor::openFile() {
 }
 
 bool ConfigEditor::openInEditor(const QString& path, const QString& title) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        WarnAboutFile(m_context, m_context.mainWindow, FileProblemText(path, QStringLiteral("read"), file.errorString()));
+    QString failure;
+    {
+        const BusyCursor busy;
+        QFile file(path);
+        QByteArray bytes;
+        if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+        if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+            failure = file.errorString();
+        } else {
+            QString text = DecodeWindows1252(bytes);
+            bytes = QByteArray();
+            UnifyLineEnds(text);
+            m_text->setPlainText(text);
+        }
+    }
+    if (!failure.isNull()) {
+        WarnAboutFile(m_context, m_context.mainWindow, FileProblemText(path, QStringLiteral("read"), failure));
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        WarnAboutFile(m_context, m_context.mainWindow, FileProblemText(path, QStringLiteral("read"), file.errorString()));
-        return false;
-    }
-    QString text = DecodeWindows1252(bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-
-    m_text->setPlainText(text);
     m_title->setText(FileTitleCaption(title));
     show();
     raise();
@@ -107,8 +149,12 @@ bool ConfigEditor::openInEditor(const QString& path, const QString& title) {
 }
 
 void ConfigEditor::closeEditor() {
-    m_text->clear();
-    m_title->clear();
+    {
+        const BusyCursor busy;
+        m_text->clear();
+        m_title->clear();
+        ReleaseFreedMemory();
+    }
     hide();
     emit editorClosed();
 }

@@ -5,6 +5,7 @@
 #include "snippetmenu.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -13,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,6 +22,9 @@
 #include <QSlider>
 #include <QStringListModel>
 #include <QSvgRenderer>
+
+#include <algorithm>
+#include <map>
 
 namespace vr {
 
@@ -140,6 +145,50 @@ Refresh BindSwatch(QLabel* swatch, GameSettings& page, int s) {
     };
 }
 
+// The frame's caption takes more room than the places allow for (an alias box starts 16 pixels
+// down); a control that would cross the frame's line is cut to keep the gap the first rows keep.
+void KeepInsideFrame(QGroupBox* pane) {
+    const QRect inside = pane->contentsRect();
+    const QRect cut = inside.adjusted(Px(60), Px(60), -Px(60), -Px(60));
+    for (QWidget* child : pane->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!inside.contains(child->geometry())) child->setGeometry(child->geometry().intersected(cut));
+}
+
+// Tab goes down a pane in bands, a band ending where a gap of a quarter inch runs across the
+// pane; within a band it goes column by column from the left, each column from the top.
+void OrderTabStops(QWidget* pane) {
+    constexpr int kBandGap = Px(225);
+    constexpr int kColumnSpread = Px(960); // lefts this close to the one before share a column
+    std::vector<QWidget*> stops;
+    for (QWidget* child : pane->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->focusPolicy() & Qt::TabFocus) stops.push_back(child);
+    const auto byTop = [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    };
+    std::sort(stops.begin(), stops.end(), byTop);
+
+    std::vector<QWidget*> ordered;
+    for (auto band = stops.begin(); band != stops.end();) {
+        auto end = band;
+        for (int bottom = (*band)->geometry().bottom(); end != stops.end() && (*end)->y() < bottom + kBandGap;
+             ++end)
+            bottom = std::max(bottom, (*end)->geometry().bottom());
+        std::vector<QWidget*> columns(band, end);
+        std::stable_sort(columns.begin(), columns.end(),
+                         [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+        std::map<const QWidget*, int> column;
+        for (size_t i = 0; i < columns.size(); ++i)
+            column[columns[i]] =
+                i == 0 ? 0 : column[columns[i - 1]] + (columns[i]->x() - columns[i - 1]->x() > kColumnSpread);
+        std::stable_sort(band, end,
+                         [&column](const QWidget* a, const QWidget* b) { return column[a] < column[b]; });
+        ordered.insert(ordered.end(), band, end);
+        band = end;
+    }
+    for (size_t i = 1; i < ordered.size(); ++i)
+        QWidget::setTabOrder(ordered[i - 1], ordered[i]);
+}
+
 } // namespace
 
 GamePage::GamePage(GamePages& pages, Game game, Prompter& prompter, QWidget* parent)
@@ -216,6 +265,11 @@ void GamePage::build() {
     buildSlots();
     buildSettings();
     buildDecorations();
+    for (QGroupBox* pane : m_panes) {
+        if (!pane) continue;
+        KeepInsideFrame(pane);
+        OrderTabStops(pane);
+    }
 
     GameSettings& page = settings();
     connect(&page, &GameSettings::bindingChanged, this, [this](int slot) { m_bindingRefresh[slot](); });
@@ -249,6 +303,7 @@ void GamePage::buildSlots() {
         Caption(pane, slotDef.label, slotDef.labelPlace);
         auto* box = Placed(new QComboBox(pane), Indexed(array, slot), slotDef.comboPlace);
         box->setModel(keyModel);
+        box->setMaxVisibleItems(kListRows);
         box->setProperty("slot", slot);
         box->installEventFilter(this);
         AddKeyCapture(box, [this, slot] { captureKey(slot); });
@@ -271,9 +326,12 @@ void GamePage::buildSettings() {
         case Kind::Text:
             refresh = BindText(Placed(new QLineEdit(pane), name, sd.place), page, s);
             break;
-        case Kind::List:
-            refresh = BindList(Placed(new QComboBox(pane), name, sd.place), page, s);
+        case Kind::List: {
+            auto* box = Placed(new QComboBox(pane), name, sd.place);
+            box->setMaxVisibleItems(kListRows);
+            refresh = BindList(box, page, s);
             break;
+        }
         case Kind::Check:
             refresh = BindCheck(Placed(new QCheckBox(Literal(sd.caption), pane), name, sd.place), page, s);
             break;
@@ -349,12 +407,15 @@ void GamePage::turnControlsPage(int button) {
 
 bool GamePage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
-        // The popup of the list and a change of the active window do not leave the slot.
+        // A slot is left only for another control of this window: its own list (opened the first
+        // time, it takes the focus with no popup reason), the menu bar or another window is not.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            const QVariant slot = watched->property("slot");
-            if (slot.isValid()) leaveSlot(slot.toInt());
-        }
+        const QWidget* next = QApplication::focusWidget();
+        const bool left = reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
+                          reason != Qt::MenuBarFocusReason && next && next->window() == window() &&
+                          !qobject_cast<const QMenuBar*>(next);
+        const QVariant slot = watched->property("slot");
+        if (left && slot.isValid()) leaveSlot(slot.toInt());
     }
     return QWidget::eventFilter(watched, event);
 }

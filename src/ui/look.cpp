@@ -1,8 +1,11 @@
 #include "look.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QSvgRenderer>
 
 #include <utility>
@@ -17,6 +20,22 @@ static void InitResourcesOnce() {
 }
 
 namespace vr {
+
+namespace {
+
+// The platform's style, but lists drop down below their box rather than pop up over it: only the
+// drop-down kind keeps to a number of rows.
+class DropDownListStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
 
 QFont ProgramFont() {
     // Sizes chosen so that "Move right (strafe):" fits a binding label's 89 pixels.
@@ -45,6 +64,12 @@ QIcon ProgramIcon() {
         icon.addPixmap(pixmap);
     }
     return icon;
+}
+
+void UseProgramStyle() {
+    // Once for all windows: a style of its own on each list would make every list's popup at once.
+    if (dynamic_cast<const DropDownListStyle*>(QApplication::style())) return;
+    QApplication::setStyle(new DropDownListStyle(QStyleFactory::create(QApplication::style()->name())));
 }
 
 void InitUiResources() {

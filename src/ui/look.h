@@ -17,6 +17,14 @@ QFont ProgramFont();
 // The program's icon, drawn here so that no icon plugin has to be loaded at start.
 QIcon ProgramIcon();
 
+// The program's style is the platform's, but a drop-down list opens below its box as a list of
+// at most its number of visible rows, with a scroll bar and its current entry shown. (Some styles,
+// the one of Linux desktops among them, open it over the box as tall as the screen.)
+void UseProgramStyle();
+
+// The number of rows a long list shows when it opens.
+inline constexpr int kListRows = 20;
+
 // The program's pictures (icons, logo) compiled into the library.
 void InitUiResources();
 

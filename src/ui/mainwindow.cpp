@@ -11,10 +11,12 @@
 #include "splash.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -62,6 +64,7 @@ MainWindow::MainWindow(Prompter& prompter, QWidget* parent)
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_context{m_pages, QString(), prompter, this, {}, {}} {
     InitUiResources();
+    UseProgramStyle();
     setObjectName(QStringLiteral("Frm_Main_Config"));
     setFont(ProgramFont());
     m_context.currentGame = [this] { return currentGame(); };
@@ -91,6 +94,8 @@ MainWindow::MainWindow(Prompter& prompter, QWidget* parent)
 
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Sees the key presses of every control first, see eventFilter().
+    qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -101,10 +106,11 @@ void MainWindow::buildMenus() {
         const char* caption;
         QKeySequence shortcut;
     };
-    const auto add = [](QMenu* menu, const Item& item) {
+    const auto add = [this](QMenu* menu, const Item& item) {
         QAction* action = menu->addAction(QString::fromLatin1(item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
         action->setShortcut(item.shortcut);
+        if (!item.shortcut.isEmpty()) m_shortcutActions << action;
         return action;
     };
     const auto separator = [](QMenu* menu, const char* name) {
@@ -245,6 +251,23 @@ void MainWindow::changeEvent(QEvent* event) {
             dialog->setFocus(Qt::ActiveWindowFocusReason);
         }
     }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A focused text box claims some keys of the menus for itself (on Linux desktops Ctrl+E is
+    // "end of line"); the menus' shortcuts go first anywhere in this window.
+    if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType() ||
+        static_cast<QWidget*>(watched)->window() != this)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+    for (const QAction* action : std::as_const(m_shortcutActions)) {
+        if (action->isEnabled() && action->shortcut() == pressed) {
+            event->ignore();
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace vr

@@ -64,6 +64,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
@@ -80,6 +81,7 @@ private:
     QAction* m_saveAs = nullptr;
     QAction* m_removeDefaults = nullptr;
     QPointer<ConfigPreview> m_preview;
+    QList<QAction*> m_shortcutActions;
     QPointer<QWidget> m_splash;
     bool m_shuttingDown = false;
 };

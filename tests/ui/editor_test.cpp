@@ -39,6 +39,9 @@ private slots:
     void openChangesNothingWithoutAFile();
     void saveAsksBeforeReplacing();
     void saveFailureIsReported();
+    void lineEndsAreSavedAsCrLf_data();
+    void lineEndsAreSavedAsCrLf();
+    void busyCursorWhileTheTextIsReadAndDropped();
 };
 
 void EditorTest::fileTitleCaption_data() {
@@ -139,6 +142,49 @@ void EditorTest::saveFailureIsReported() {
     QCOMPARE(e.h.prompter.messages[0].icon, Prompter::Icon::Warning);
     QVERIFY(e.h.prompter.messages[0].text.contains(QDir::toNativeSeparators(path)));
     QCOMPARE(e.title(), QStringLiteral("Autoexec.cfg")); // not claimed as saved
+}
+
+void EditorTest::lineEndsAreSavedAsCrLf_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << "a\nb\n" << QByteArray("a\r\nb\r\n");
+    QTest::newRow("LF and lone CR") << QByteArray("a\nb\rc") << "a\nb\nc" << QByteArray("a\r\nb\r\nc");
+    QTest::newRow("CR before CR LF") << QByteArray("a\r\r\nb") << "a\n\nb" << QByteArray("a\r\n\r\nb");
+    QTest::newRow("LF CR") << QByteArray("a\n\rb\r") << "a\n\nb\n" << QByteArray("a\r\n\r\nb\r\n");
+    QTest::newRow("no line end") << QByteArray("bind") << "bind" << QByteArray("bind");
+}
+
+void EditorTest::lineEndsAreSavedAsCrLf() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, saved);
+    Editor e;
+    Harness::write(e.h.path("in.cfg"), file);
+    QVERIFY(e.editor.openInEditor(e.h.path("in.cfg"), QStringLiteral("in.cfg")));
+    QCOMPARE(e.text()->toPlainText(), shown);
+    e.answer("out.cfg");
+    e.press(2);
+    QCOMPARE(Harness::read(e.h.path("out.cfg")), saved);
+}
+
+void EditorTest::busyCursorWhileTheTextIsReadAndDropped() {
+    Editor e;
+    Harness::write(e.h.path("AUTOEXEC.CFG"), kConfig);
+    QList<Qt::CursorShape> during;
+    connect(e.text(), &QPlainTextEdit::textChanged, this, [&during] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        during << (cursor ? cursor->shape() : Qt::ArrowCursor);
+    });
+    QVERIFY(e.editor.openInEditor(e.h.path("AUTOEXEC.CFG"), QStringLiteral("AUTOEXEC.CFG")));
+    QVERIFY(!QApplication::overrideCursor());
+    e.press(1);
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(during, QList<Qt::CursorShape>({Qt::WaitCursor, Qt::WaitCursor}));
+
+    // A file that cannot be read gives the cursor back too.
+    QVERIFY(!e.editor.openInEditor(e.h.dir.path(), QStringLiteral("folder")));
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 QTEST_MAIN(EditorTest)

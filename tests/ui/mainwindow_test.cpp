@@ -8,6 +8,7 @@
 #include "splash.h"
 #include "startup.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -22,8 +23,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
@@ -38,14 +41,14 @@ using namespace vr;
 
 namespace {
 
-// A Quake Numeric file as the program writes it: slot 0 on "A", slot 7 on "Space", names, both
-// colours, sliders (brightness at 7) and two ticked boxes.
-QByteArray QuakeNumeric() {
+// A Quake Numeric file as the program writes it: slot 0 on "A", slot 7 on "Space" (or `runKey`),
+// names, both colours, sliders (brightness at 7) and two ticked boxes.
+QByteArray QuakeNumeric(int runKey = 11) {
     QByteArray text;
     const auto integer = [&text](int v) { text += (v >= 0 ? " " : "") + QByteArray::number(v) + " \r\n"; };
     const auto line = [&text](const QByteArray& s) { text += s + "\r\n"; };
     for (int slot = 0; slot < 18; ++slot)
-        integer(slot == 0 ? 22 : slot == 7 ? 11 : -1);
+        integer(slot == 0 ? 22 : slot == 7 ? runKey : -1);
     line("myhost");
     line("Ranger");
     line("4");
@@ -107,8 +110,8 @@ private:
         m_window->buildAllPages();
         return m_window.get();
     }
-    MainWindow* openShown() {
-        open();
+    MainWindow* openShown(const QString& appFolder = {}) {
+        open(appFolder);
         m_window->showCentred();
         m_window->activateWindow();
         if (!QTest::qWaitForWindowActive(m_window.get())) qWarning("main window not active");
@@ -352,36 +355,77 @@ private slots:
         QTest::addColumn<QString>("action");
         const QString slot = QStringLiteral("Combo_Q1Control(3)");
         const QString alias = QStringLiteral("Txt_Q1Alias");
-        const QString text = QStringLiteral("Txt_Q1Menu(1)");
-        QTest::newRow("Ctrl+O") << slot << QKeySequence(Qt::CTRL | Qt::Key_O) << "mnu_file_open";
-        QTest::newRow("Ctrl+S") << slot << QKeySequence(Qt::CTRL | Qt::Key_S) << "mnu_file_save_default";
+        const QString host = QStringLiteral("Txt_Q1Menu(0)");
+        const QString name = QStringLiteral("Txt_Q1Menu(1)");
+        const QString editor = QStringLiteral("RichTextBox_Editor");
+        const QKeySequence ctrlE(Qt::CTRL | Qt::Key_E), ctrlO(Qt::CTRL | Qt::Key_O),
+            ctrlS(Qt::CTRL | Qt::Key_S);
+        QTest::newRow("Ctrl+O") << slot << ctrlO << "mnu_file_open";
+        QTest::newRow("Ctrl+S") << slot << ctrlS << "mnu_file_save_default";
         QTest::newRow("F12") << slot << QKeySequence(Qt::Key_F12) << "mnu_file_save_as";
-        QTest::newRow("Ctrl+E") << slot << QKeySequence(Qt::CTRL | Qt::Key_E) << "mnu_file_exit";
-        QTest::newRow("Ctrl+S in the alias box")
-            << alias << QKeySequence(Qt::CTRL | Qt::Key_S) << "mnu_file_save_default";
-        QTest::newRow("Ctrl+E in a text box")
-            << text << QKeySequence(Qt::CTRL | Qt::Key_E) << "mnu_file_exit";
-        QTest::newRow("Ctrl+O in a text box")
-            << text << QKeySequence(Qt::CTRL | Qt::Key_O) << "mnu_file_open";
+        QTest::newRow("Ctrl+E") << slot << ctrlE << "mnu_file_exit";
+        QTest::newRow("Ctrl+S in the alias box") << alias << ctrlS << "mnu_file_save_default";
+        QTest::newRow("Ctrl+E in the alias box") << alias << ctrlE << "mnu_file_exit";
+        QTest::newRow("Ctrl+E in the host name box") << host << ctrlE << "mnu_file_exit";
+        QTest::newRow("Ctrl+S in the host name box") << host << ctrlS << "mnu_file_save_default";
+        QTest::newRow("F12 in the host name box") << host << QKeySequence(Qt::Key_F12) << "mnu_file_save_as";
+        QTest::newRow("Ctrl+O in a text box") << name << ctrlO << "mnu_file_open";
+        QTest::newRow("Ctrl+E in the editor") << editor << ctrlE << "mnu_file_exit";
+        QTest::newRow("Ctrl+O in the editor") << editor << ctrlO << "mnu_file_open";
     }
     void shortcutsReachTheirActions() {
         QFETCH(QString, focus);
         QFETCH(QKeySequence, keys);
         QFETCH(QString, action);
+        // On an X server the text boxes want Ctrl+E for themselves.
+        const bool xcb = QGuiApplication::platformName() == QLatin1String("xcb");
+        if (xcb && keys == QKeySequence(Qt::CTRL | Qt::Key_E))
+            QVERIFY(QKeySequence::keyBindings(QKeySequence::MoveToEndOfLine).contains(keys));
         MainWindow* w = openShown();
         auto* target = w->findChild<QWidget*>(focus);
         QVERIFY(target);
+        if (focus == QLatin1String("RichTextBox_Editor"))
+            QMetaObject::invokeMethod(w->findChild<QWidget*>(QStringLiteral("Frame_Editor")), "editorOpened");
         for (QWidget* p = target->parentWidget(); p; p = p->parentWidget()) {
-            if (auto* pane = qobject_cast<QGroupBox*>(p)) {
+            if (auto* pane = qobject_cast<QGroupBox*>(p); pane && w->gamePage(Game::Quake)->isAncestorOf(pane)) {
                 const int index = pane->objectName().section(QLatin1Char('('), 1).chopped(1).toInt();
                 w->gamePage(Game::Quake)->showPane(index);
             }
         }
         target->setFocus();
-        QVERIFY(target->hasFocus());
+        QTRY_VERIFY(target->hasFocus());
         QSignalSpy triggered(w->findChild<QAction*>(action), &QAction::triggered);
         QTest::keySequence(target, keys);
         QCOMPARE(triggered.size(), 1);
+    }
+
+    void shortcutsReachTheirActionsWithADesktopKeyboard() {
+        // Offscreen, text boxes take no Ctrl key; on an X server they take Ctrl+E as "end of line".
+        // So the test above runs again in a copy of this program on a bare X server of its own.
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty()) QSKIP("Xvfb is not installed: no X server to run the desktop keyboard on");
+        QProcess server;
+        server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                            QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                            QStringLiteral("1024x768x24")});
+        QVERIFY(server.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 10000);
+        const QByteArray display = server.readLine().trimmed();
+
+        QProcess copy;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display));
+        copy.setProcessEnvironment(env);
+        copy.setProcessChannelMode(QProcess::MergedChannels);
+        copy.start(QCoreApplication::applicationFilePath(), {QStringLiteral("shortcutsReachTheirActions")});
+        const bool finished = copy.waitForFinished(60000);
+        const QByteArray output = copy.readAll();
+        server.terminate();
+        server.waitForFinished();
+        QVERIFY2(finished, output.constData());
+        QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("Ctrl+E in the host name box"), output.constData());
     }
 
     void sliderMovedByKeyboardShowsItsValueAtOnce_data() {
@@ -462,17 +506,60 @@ private slots:
         QCOMPARE(q2.binding(q2::Slot::HelpComputer), 11);
     }
 
-    void openingTheListIsNotLeavingTheSlot() {
-        MainWindow* w = openShown();
-        w->pages().page(Game::Quake).setBinding(q1::Slot::Attack, 1);
+    void onlyMovingToAnotherControlLeavesTheSlot() {
+        // "Run:" holds "A" as "Attack:" does, both from the saved defaults.
+        QTemporaryDir program;
+        WriteFile(program.path() + QStringLiteral("/Numeric.q_1"), QuakeNumeric(22));
+        MainWindow* w = openShown(program.path());
+        const GameSettings& quake = w->pages().page(Game::Quake);
+        QCOMPARE(quake.binding(q1::Slot::Run), 22);
         auto* run = Find<QComboBox>(w, "Combo_Q1Control(7)");
-        ChooseEntry(run, 1);
-        for (Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
-            QFocusEvent out(QEvent::FocusOut, reason);
-            QApplication::sendEvent(run, &out);
+        run->setFocus(Qt::MouseFocusReason);
+        QVERIFY(run->hasFocus());
+        const auto backInTheSlot = [&] {
+            // Escape closes a list or menu, a second one leaves the menu bar.
+            for (int i = 0; i < 3 && !run->hasFocus(); ++i) {
+                QWidget* popup = QApplication::activePopupWidget();
+                QTest::keyClick(popup ? popup : QApplication::focusWidget(), Qt::Key_Escape);
+            }
+            QTRY_VERIFY(run->hasFocus());
+        };
+
+        // The list's own popup, the first time and again, by code and by F4 / Alt+Down.
+        run->showPopup();
+        QTRY_VERIFY(run->view()->isVisible());
+        QVERIFY(run->view()->hasFocus());
+        backInTheSlot();
+        for (const QKeyCombination keys : {QKeyCombination(Qt::Key_F4), Qt::ALT | Qt::Key_Down}) {
+            QTest::keyClick(run, keys.key(), keys.keyboardModifiers());
+            QTRY_VERIFY(run->view()->isVisible());
+            backInTheSlot();
         }
+        // The menu bar by its access keys.
+        for (const Qt::Key key : {Qt::Key_F, Qt::Key_E}) {
+            QTest::keyClick(run, key, Qt::AltModifier);
+            QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+            QVERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+            backInTheSlot();
+        }
+        // Another window taking the keyboard, and back.
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTRY_VERIFY(run->hasFocus());
         QVERIFY(m_prompter.messages.empty());
-        QCOMPARE(run->currentText(), QStringLiteral("Mouse1"));
+        QCOMPARE(quake.binding(q1::Slot::Run), 22);
+
+        // Tab to the next control leaves the slot.
+        QTest::keyClick(run, Qt::Key_Tab);
+        QVERIFY(!run->hasFocus());
+        QCOMPARE(m_prompter.messages.size(), size_t(1));
+        QCOMPARE(m_prompter.messages[0].text, QStringLiteral("You can't use the same key twice"));
+        QCOMPARE(quake.binding(q1::Slot::Run), 0);
+        QCOMPARE(quake.binding(q1::Slot::Attack), 22);
     }
 
     void widgetsFollowThePage() {
@@ -552,6 +639,137 @@ private slots:
             QCOMPARE(label->width(), 89);
         }
         QVERIFY(found);
+    }
+
+    void longListsOpenTwentyRowsAtTheCurrentEntry_data() {
+        QTest::addColumn<Game>("game");
+        QTest::addColumn<int>("pane");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("entry");
+        QTest::newRow("key list at (none)") << Game::Quake << int(PaneControls) << "Combo_Q1Control(3)" << 0;
+        QTest::newRow("key list halfway") << Game::Quake << int(PaneControls) << "Combo_Q1Control(12)" << 50;
+        QTest::newRow("key list at its end") << Game::HalfLife << int(PaneControls) << "Combo_HlControl(9)" << 96;
+        QTest::newRow("player models") << Game::Quake3 << int(PaneMultiplayer) << "Combo_Q3Model" << 80;
+    }
+    void longListsOpenTwentyRowsAtTheCurrentEntry() {
+        QFETCH(Game, game);
+        QFETCH(int, pane);
+        QFETCH(QString, list);
+        QFETCH(int, entry);
+        MainWindow* w = openShown();
+        w->findChild<QTabWidget*>(QStringLiteral("Tabstrip_Game"))->setCurrentIndex(GameIndex(game));
+        w->gamePage(game)->showPane(pane);
+        auto* box = w->findChild<QComboBox*>(list);
+        box->setCurrentIndex(entry);
+        QTRY_VERIFY(box->isVisible());
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        QTRY_VERIFY(view->isVisible());
+
+        const int rows = view->viewport()->height() / view->sizeHintForRow(0);
+        QVERIFY2(rows >= 18 && rows <= 21, qPrintable(QString::number(rows)));
+        QVERIFY(view->verticalScrollBar()->isVisible());
+        QCOMPARE(view->currentIndex().row(), entry);
+        QVERIFY(view->viewport()->rect().contains(view->visualRect(view->currentIndex())));
+        // It drops down from its box.
+        const QRect popup = view->window()->geometry();
+        const QRect field(box->mapToGlobal(QPoint()), box->size());
+        QVERIFY(popup.top() >= field.bottom() || popup.bottom() <= field.top());
+        box->hidePopup();
+    }
+
+    void everyControlLiesInsideItsFrame() {
+        MainWindow* w = openShown();
+        for (const Game g : kAllGames) {
+            GamePage* page = w->gamePage(g);
+            for (int p = 0; p < page->paneCount(); ++p) {
+                const QGroupBox* pane = page->pane(p);
+                const auto children = pane->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+                for (const QWidget* child : children)
+                    QVERIFY2(pane->contentsRect().contains(child->geometry()),
+                             qPrintable(pane->objectName() + QLatin1Char(' ') + child->objectName() +
+                                        QLatin1Char(' ') + child->metaObject()->className()));
+            }
+        }
+    }
+
+    void tabGoesDownEachPaneLeftColumnFirst_data() {
+        QTest::addColumn<Game>("game");
+        QTest::addColumn<int>("pane");
+        QTest::addColumn<QStringList>("order");
+        // "Name(a-b)" stands for Name(a), Name(a+1) ... Name(b).
+        const auto row = [](Game game, int pane, const char* order) {
+            QStringList names;
+            for (const QString& item : QString::fromLatin1(order).split(QLatin1Char(' '))) {
+                const QRegularExpressionMatch range =
+                    QRegularExpression(QStringLiteral("^(.*)\\((\\d+)-(\\d+)\\)$")).match(item);
+                if (!range.hasMatch()) {
+                    names << item;
+                    continue;
+                }
+                for (int i = range.captured(2).toInt(); i <= range.captured(3).toInt(); ++i)
+                    names << QStringLiteral("%1(%2)").arg(range.captured(1)).arg(i);
+            }
+            QTest::addRow("%s pane %d", GameDefOf(game).word, pane) << game << pane << names;
+        };
+        row(Game::Quake, PaneControls, "Combo_Q1Control(0-17)");
+        row(Game::Quake, PaneMultiplayer, "Txt_Q1Menu(0-1) Combo_Q1Color(0-1) Combo_Q1Control(18-20)");
+        row(Game::Quake, PaneOptions,
+            "Slider_Q1ScreenSize Slider_Q1Brightness Slider_Q1MouseSpeed Slider_Q1CdMusicVolume "
+            "Slider_Q1Volume Check_Q1AllwaysRun Check_Q1InvertMouse Check_Q1Lookspring Check_Q1Lookstrafe "
+            "Check_Q1Crosshair Check_Q1MouseLook");
+        row(Game::Quake, PaneAlias, "Txt_Q1Alias");
+        row(Game::Quake2, PaneControls, "Combo_Q2Control(0-22)");
+        row(Game::Quake2, PaneMultiplayer,
+            "Txt_Q2Menu(0-1) Combo_Q2Model Combo_Q2Skin Combo_Q2Handness Combo_Q2Control(23-25) "
+            "Txt_Q2Server(0-8)");
+        row(Game::Quake2, PaneOptions,
+            "Slider_Q2EffectsVolume Slider_Q2MouseSpeed Combo_Q2Crosshair Check_Q2AllwaysRun "
+            "Check_Q2Lookspring Check_Q2Lookstrafe Check_Q2FreeLook Check_Q2CdMusic Check_Q2InvertMouse "
+            "Check_Q2UseJoystick");
+        row(Game::Quake2, PaneAlias, "Txt_Q2Alias");
+        // Each controls page ends with its one usable paging button.
+        row(Game::HalfLife, PaneControls, "Combo_HlControl(0-19) Cmd_HlControls(0)");
+        row(Game::HalfLife, PaneControls2, "Combo_HlControl(20-38) Cmd_HlControls(3)");
+        row(Game::HalfLife, PaneMultiplayer, "Txt_HlPlayerName Txt_HlMultiplayerdecallimit Combo_HlPlayerModel");
+        row(Game::HalfLife, PaneOptions,
+            "Check_HlCrosshair Check_HlReverseMouse Check_HlMouseLook Check_HlLookSpring Check_HlLookstrafe "
+            "Check_HlMouseFilter Check_HlJoystick Check_HlJoystickLook Check_HlAutoaim "
+            "Slider_HlMouseSensitivity");
+        row(Game::HalfLife, PaneAlias, "Txt_HlAlias");
+        row(Game::Quake3, PaneControls, "Combo_Q3Control(0-16)");
+        row(Game::Quake3, PaneMultiplayer, "Combo_Q3Control(17-23) Combo_Q3Model Txt_Q3Menu(0-1) Slider_Q3Handicap");
+        row(Game::Quake3, PaneOptions,
+            "Combo_Q3Control(24-33) Check_Q3AllwaysRun Check_Q3SmoothMouse Check_Q3InvertMouse "
+            "Check_Q3Joystick Check_Q3Autoswitch Slider_Q3MouseSpeed Slider_Q3Joysticktreshold "
+            "Slider_Q3Crosshair");
+        row(Game::Quake3, PaneAlias, "Txt_Q3Alias");
+    }
+    void tabGoesDownEachPaneLeftColumnFirst() {
+        QFETCH(Game, game);
+        QFETCH(int, pane);
+        QFETCH(QStringList, order);
+        MainWindow* w = openShown();
+        w->findChild<QTabWidget*>(QStringLiteral("Tabstrip_Game"))->setCurrentIndex(GameIndex(game));
+        GamePage* page = w->gamePage(game);
+        page->showPane(pane == PaneControls2 ? PaneControls : pane);
+        if (pane == PaneControls2) page->turnControlsPage(0);
+        QTRY_VERIFY(page->pane(pane)->isVisible());
+
+        // Real Tab presses from the first control until the focus leaves the pane.
+        auto* first = w->findChild<QWidget*>(order.first());
+        first->setFocus(Qt::TabFocusReason);
+        QVERIFY(first->hasFocus());
+        QStringList visited = {first->objectName()};
+        for (int i = 0; i < 60; ++i) {
+            if (qobject_cast<QPlainTextEdit*>(QApplication::focusWidget())) break; // Tab is a character there
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            if (!now || now == first || !page->pane(pane)->isAncestorOf(now)) break;
+            visited << now->objectName();
+        }
+        QCOMPARE(visited, order);
+        QVERIFY(m_prompter.messages.empty());
     }
 
     void placesAreThoseOfTheTabControl() {
