@@ -70,7 +70,7 @@ void BM_EditorOpenAndClose50MB(benchmark::State& state) {
     vr::GamePages pages;
     QWidget window;
     window.resize(499, 402);
-    vr::AppContext context{pages, QString(), prompter, &window, [] { return vr::GameId(0); }};
+    vr::AppContext context{pages, QString(), prompter, &window, [] { return vr::Game::Quake; }};
     vr::ConfigEditor editor(context, &window);
     window.show();
     // Fonts and the like are loaded once, by a small file; the start is measured after that.
