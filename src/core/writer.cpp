@@ -227,9 +227,12 @@ void AppendLine(QString& out, const GameSettings& page, const ConfigLine& line) 
         const int key = page.binding(line.slot);
         // An unbound slot would bind Space (" ") or nothing: the game is to skip the line.
         if (key <= kKeyNone) out += QLatin1String("//");
-        out += QLatin1String("bind \"");
-        out += EngineKeyName(page.game(), key);
-        out += QLatin1String("\" \"");
+        const QString token = EngineKeyName(page.game(), key);
+        // Some engines read a backslash inside quotes as an escape; every engine reads it bare.
+        const bool bare = token == QLatin1String("\\");
+        out += QLatin1String(bare ? "bind " : "bind \"");
+        out += token;
+        out += QLatin1String(bare ? " \"" : "\" \"");
         out += QLatin1String(line.text);
         out += QLatin1Char('"');
         break;

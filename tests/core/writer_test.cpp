@@ -106,6 +106,13 @@ TEST(ConfigLine, EdgeValues) {
         {"handicap by position, not label", 3,
          [](GameSettings& p) { p.setSliderLabel(q3::Handicap, QStringLiteral("(none)")); }, 32,
          "seta handicap \"100\""},
+        {"backslash bare (Quake)", 0, [](GameSettings& p) { p.setBinding(0, 60); }, 4, "bind \\ \"+attack\""},
+        {"backslash bare (Quake II)", 1, [](GameSettings& p) { p.setBinding(0, 60); }, 4,
+         "bind \\ \"+attack\""},
+        {"backslash bare (Half-Life)", 2, [](GameSettings& p) { p.setBinding(0, 60); }, 4,
+         "bind \\ \"+forward\""},
+        {"backslash bare (Quake III Arena)", 3, [](GameSettings& p) { p.setBinding(0, 60); }, 4,
+         "bind \\ \"+attack\""},
         {"yaw keeps its sign (Quake III Arena)", 3,
          [](GameSettings& p) { p.setChecked(q3::InvertMouse, true); }, 46, "seta m_yaw \"0.022\""},
     };
