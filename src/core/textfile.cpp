@@ -8,7 +8,8 @@ namespace vr {
 
 namespace {
 
-// Characters 0x80-0x9F of windows-1252; 0 where the code page has none.
+// Characters 0x80-0x9F of windows-1252; 0 for the five bytes the code page leaves undefined, which
+// stand for the control characters of the same number (as Windows maps them), both ways.
 constexpr std::array<char16_t, 32> kHighControls = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
@@ -16,8 +17,9 @@ constexpr std::array<char16_t, 32> kHighControls = {
 
 char EncodeOne(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    if (c < 0xA0 && kHighControls[c - 0x80] == 0) return static_cast<char>(c);
     for (size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] == c && c != 0) return static_cast<char>(0x80 + i);
+        if (kHighControls[i] == c) return static_cast<char>(0x80 + i);
     }
     return '?';
 }

@@ -14,7 +14,7 @@ struct FileResult {
 };
 
 // Every file the program writes is windows-1252 text with CR LF line ends. A character the code
-// page cannot hold is written as "?".
+// page cannot hold is written as "?". Every byte reads as a character that writes back as that byte.
 QByteArray EncodeWindows1252(const QString& text);
 QString DecodeWindows1252(const QByteArray& bytes);
 

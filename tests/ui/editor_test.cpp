@@ -39,6 +39,7 @@ private slots:
     void openChangesNothingWithoutAFile();
     void saveAsksBeforeReplacing();
     void saveFailureIsReported();
+    void everyByteValueSavesUnchanged();
 };
 
 void EditorTest::fileTitleCaption_data() {
@@ -139,6 +140,23 @@ void EditorTest::saveFailureIsReported() {
     QCOMPARE(e.h.prompter.messages[0].icon, Prompter::Icon::Warning);
     QVERIFY(e.h.prompter.messages[0].text.contains(QDir::toNativeSeparators(path)));
     QCOMPARE(e.title(), QStringLiteral("Autoexec.cfg")); // not claimed as saved
+}
+
+// All 256 byte values, the line ends as CR LF pairs between them.
+void EditorTest::everyByteValueSavesUnchanged() {
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b) {
+        if (b == '\r' || b == '\n') continue;
+        bytes.append(static_cast<char>(b));
+        if (b % 32 == 31) bytes.append("\r\n");
+    }
+    Editor e;
+    Harness::write(e.h.path("all.bin"), bytes);
+    QVERIFY(e.editor.openInEditor(e.h.path("all.bin"), QStringLiteral("all.bin")));
+    e.answer("copy.bin");
+    e.press(2);
+    QVERIFY(e.h.prompter.messages.empty());
+    QCOMPARE(Harness::read(e.h.path("copy.bin")), bytes);
 }
 
 QTEST_MAIN(EditorTest)
