@@ -1,9 +1,12 @@
 #include "paths.h"
 
+#include "textfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace vr {
 
@@ -45,8 +48,9 @@ bool FolderExists(const QString& path) {
 
 std::optional<QString> PathFileFirstField(const QByteArray& content) {
     if (content.isEmpty()) return std::nullopt;
-    qsizetype end = content.indexOf('\n');
-    QByteArray line = end < 0 ? content : content.left(end);
+    const qsizetype start = content.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    qsizetype end = content.indexOf('\n', start);
+    QByteArray line = content.mid(start, end < 0 ? -1 : end - start);
     if (line.endsWith('\r')) line.chop(1);
 
     qsizetype i = 0;
@@ -60,7 +64,10 @@ std::optional<QString> PathFileFirstField(const QByteArray& content) {
         field = (comma < 0 ? line.mid(i) : line.mid(i, comma - i));
         while (field.endsWith(' ') || field.endsWith('\t')) field.chop(1);
     }
-    return QString::fromLocal8Bit(field);
+    // UTF-8 where it is valid UTF-8, else the 8-bit text the other files are.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(field);
+    return utf8.hasError() ? DecodeWindows1252(field) : text;
 }
 
 QString ResolveDataFolder(const QString& appFolder) {

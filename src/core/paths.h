@@ -23,7 +23,8 @@ inline constexpr const char* PathFileName = "duvododoza-path.ini";
 
 // The first field of the path file's first line: leading blanks skipped; a field that starts with
 // a double quote runs to the next one (quotes dropped), otherwise to the first comma or the line's
-// end, trailing blanks dropped. nullopt when the file holds no line at all.
+// end, trailing blanks dropped. nullopt when the file holds no line at all. A UTF-8 byte order mark
+// is skipped; a field that is not valid UTF-8 is read as windows-1252.
 std::optional<QString> PathFileFirstField(const QByteArray& content);
 
 // The folder of the Default, Numeric and Alias files: the one named by the path file in

@@ -18,8 +18,8 @@ TEST(PathFile, FirstFieldRules) {
     const Case cases[] = {
         {"/data/games\r\nsecond line", "/data/games"},
         {"/data/games\n", "/data/games"},
-        {"   /data/games", "/data/games"},            // leading blanks skipped
-        {"/data/My, Games", "/data/My"},              // a comma ends an unquoted field
+        {"   /data/games", "/data/games"},               // leading blanks skipped
+        {"/data/My, Games", "/data/My"},                 // a comma ends an unquoted field
         {"\"/data/My, Games\",rest", "/data/My, Games"}, // quotes keep it and are dropped
         {"  \"/quoted\" junk", "/quoted"},
         {"\"/unterminated, x", "/unterminated, x"},
@@ -27,6 +27,11 @@ TEST(PathFile, FirstFieldRules) {
         {",/after/comma", ""},
         {"\r\n/second", ""},
         {"", std::nullopt},
+        {"\xEF\xBB\xBF\"/data/My, Games\",rest", "/data/My, Games"}, // a byte order mark is skipped
+        {"\xEF\xBB\xBF  /data/games\r\n", "/data/games"},
+        {"/data/caf\xC3\xA9", "/data/caf\u00e9"},         // UTF-8
+        {"/data/caf\xE9 \x80", "/data/caf\u00e9 \u20ac"}, // not UTF-8: windows-1252
+        {"\"/data/caf\xE9\",\xC3\xA9", "/data/caf\u00e9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.content);
