@@ -32,9 +32,16 @@ void Print(FILE* stream, const QString& text) {
 }
 
 int UsageError(const QString& message) {
-    Print(stderr, QStringLiteral("%1: %2; GAME is %3 (see --help)\n")
-                      .arg(QLatin1String(kProgram), message, QLatin1String(kGameChoices)));
+    Print(stderr, QStringLiteral("%1: %2 (see --help)\n").arg(QLatin1String(kProgram), message));
     return UsageFailed;
+}
+
+int GameUsageError(const QString& message) {
+    return UsageError(QStringLiteral("%1; GAME is %2").arg(message, QLatin1String(kGameChoices)));
+}
+
+void Warn(const QString& text) {
+    Print(stderr, QStringLiteral("%1: warning: %2\n").arg(QLatin1String(kProgram), text));
 }
 
 std::optional<GameId> ParseGame(const QString& text) {
@@ -71,7 +78,7 @@ struct Options {
     QString command;
     QString game;
     std::optional<QString> data;
-    QString output;
+    std::optional<QString> output;
 };
 
 // The value of an option given as "--name VALUE" or "--name=VALUE".
@@ -125,6 +132,7 @@ int main(int argc, char** argv) {
             options.data = value;
         } else if (TakeValue(args, i, QStringLiteral("--output"), value, error)) {
             if (!error.isEmpty()) return UsageError(error);
+            if (value.isEmpty()) return UsageError(QStringLiteral("--output needs a file name"));
             options.output = value;
         } else {
             return UsageError(QStringLiteral("unknown option %1").arg(arg));
@@ -134,10 +142,10 @@ int main(int argc, char** argv) {
     if (positional.isEmpty()) return UsageError(QStringLiteral("missing command \"config\""));
     if (positional[0] != QLatin1String("config"))
         return UsageError(QStringLiteral("unknown command %1").arg(positional[0]));
-    if (positional.size() < 2) return UsageError(QStringLiteral("missing GAME"));
+    if (positional.size() < 2) return GameUsageError(QStringLiteral("missing GAME"));
     if (positional.size() > 2) return UsageError(QStringLiteral("unexpected argument %1").arg(positional[2]));
     const std::optional<GameId> game = ParseGame(positional[1]);
-    if (!game) return UsageError(QStringLiteral("unknown game %1").arg(positional[1]));
+    if (!game) return GameUsageError(QStringLiteral("unknown game %1").arg(positional[1]));
 
     QString dataFolder;
     if (options.data) {
@@ -154,11 +162,10 @@ int main(int argc, char** argv) {
     GameSettings& page = pages.page(*game);
     const LoadReport report = LoadGameDefaults(page, dataFolder);
     for (const QString& problem : report.problems)
-        Print(stderr,
-              QStringLiteral("%1: warning: %2%3\n").arg(QLatin1String(kProgram), dataFolder, problem));
+        Warn(dataFolder + problem);
     pages.startupComplete = true;
 
-    if (options.output.isEmpty() || options.output == QLatin1String("-")) {
+    if (!options.output || *options.output == QLatin1String("-")) {
         const QByteArray text = GameConfigText(page);
 #ifdef Q_OS_WIN
         _setmode(_fileno(stdout), _O_BINARY);
@@ -171,10 +178,10 @@ int main(int argc, char** argv) {
         }
         return Success;
     }
-    const FileResult result = WriteGameConfig(options.output, page);
+    const FileResult result = WriteGameConfig(*options.output, page);
     if (!result) {
         Print(stderr, QStringLiteral("%1: cannot write %2: %3\n")
-                          .arg(QLatin1String(kProgram), options.output, result.reason));
+                          .arg(QLatin1String(kProgram), *options.output, result.reason));
         return OutputFailed;
     }
     return Success;

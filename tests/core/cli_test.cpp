@@ -112,27 +112,30 @@ TEST_F(Cli, DefaultDataFolderIsTheProgramsOwn) {
     EXPECT_TRUE(SameBytes(Golden(3, false), run.out)); // the shared folder holds no Quake III Arena defaults
 }
 
-TEST_F(Cli, UsageErrorsExitWith2AndOneLineNamingTheGames) {
+// One line each; the games are named only where the game word is wrong or missing.
+TEST_F(Cli, UsageErrorsExitWith2AndOneLine) {
     const QString missing = Path(QStringLiteral("missing"));
-    const QStringList cases[] = {
-        {},
-        {QStringLiteral("config")},
-        {QStringLiteral("config"), QStringLiteral("doom")},
-        {QStringLiteral("config"), QStringLiteral("4")},
-        {QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("quake2")},
-        {QStringLiteral("write"), QStringLiteral("quake")},
-        {QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--bogus")},
-        {QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--data")},
-        {QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--output")},
-        {QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--data"), missing},
+    const std::pair<QStringList, bool> cases[] = {
+        {{}, false},
+        {{QStringLiteral("config")}, true},
+        {{QStringLiteral("config"), QStringLiteral("doom")}, true},
+        {{QStringLiteral("config"), QStringLiteral("4")}, true},
+        {{QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("quake2")}, false},
+        {{QStringLiteral("write"), QStringLiteral("quake")}, false},
+        {{QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--bogus")}, false},
+        {{QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--data")}, false},
+        {{QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--output")}, false},
+        {{QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--output"), QString()}, false},
+        {{QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--output=")}, false},
+        {{QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--data"), missing}, false},
     };
-    for (const QStringList& args : cases) {
+    for (const auto& [args, namesGames] : cases) {
         const Outcome run = RunCli(args);
         SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains("quake, quake2, halflife or quake3")) << run.err.toStdString();
+        EXPECT_EQ(run.err.contains("quake, quake2, halflife or quake3"), namesGames) << run.err.toStdString();
     }
 }
 
