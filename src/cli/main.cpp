@@ -65,7 +65,8 @@ QString HelpText() {
                "  GAME           %2\n"
                "  --data DIR     folder of the Numeric and Alias files (default: the folder the\n"
                "                 desktop program installed beside this one uses)\n"
-               "  --output FILE  file to write; standard output when absent or \"-\"\n"
+               "  --output FILE  file to write; standard output when absent or \"-\"; a device or\n"
+               "                 FIFO is written to, never replaced\n"
                "  --help         show this text\n"
                "  --version      show the version\n"
                "\n"
@@ -154,7 +155,10 @@ int main(int argc, char** argv) {
         dataFolder = *options.data;
         WithTrailingSeparator(dataFolder);
     } else {
-        dataFolder = ResolveDataFolder(AppFolder());
+        QStringList problems;
+        dataFolder = ResolveDataFolder(AppFolder(), &problems);
+        for (const QString& problem : problems)
+            Warn(problem);
     }
 
     GamePages pages;

@@ -8,6 +8,11 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/stat.h>
+#endif
+
 namespace vr {
 
 namespace {
@@ -35,15 +40,31 @@ QString WithTrailingSeparator(QString& path) {
     return path;
 }
 
-bool FileExists(const QString& path) {
-    if (path.isEmpty()) return false;
+PathState ProbePath(const QString& path) {
+    if (path.isEmpty()) return {};
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return {};
+        return {PathKind::Unknown, qt_error_string(errno)};
+    }
+    if (S_ISREG(st.st_mode)) return {PathKind::File, {}};
+    if (S_ISDIR(st.st_mode)) return {PathKind::Folder, {}};
+    return {PathKind::Other, {}};
+#else
     const QFileInfo info(path);
-    return info.exists() && !info.isDir();
+    if (info.isFile()) return {PathKind::File, {}};
+    if (info.isDir()) return {PathKind::Folder, {}};
+    return {info.exists() ? PathKind::Other : PathKind::Absent, {}};
+#endif
+}
+
+bool FileExists(const QString& path) {
+    return ProbePath(path).kind == PathKind::File;
 }
 
 bool FolderExists(const QString& path) {
-    if (path.isEmpty()) return false;
-    return QFileInfo(path).isDir();
+    return ProbePath(path).kind == PathKind::Folder;
 }
 
 std::optional<QString> PathFileFirstField(const QByteArray& content) {
@@ -70,13 +91,25 @@ std::optional<QString> PathFileFirstField(const QByteArray& content) {
     return utf8.hasError() ? DecodeWindows1252(field) : text;
 }
 
-QString ResolveDataFolder(const QString& appFolder) {
+QString ResolveDataFolder(const QString& appFolder, QStringList* problems) {
     QString fallback = appFolder;
     WithTrailingSeparator(fallback);
     const QString path = fallback + QLatin1String(PathFileName);
-    if (!FileExists(path)) return fallback;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return fallback;
+    const auto note = [&](const QString& reason) {
+        if (problems) *problems << QDir::toNativeSeparators(path) + QLatin1String(": ") + reason;
+    };
+    const PathState state = ProbePath(path);
+    if (state.kind == PathKind::Absent) return fallback;
+    if (state.kind != PathKind::File) {
+        note(state.kind == PathKind::Unknown ? state.reason
+                                             : QStringLiteral("not an ordinary file; ignored"));
+        return fallback;
+    }
+    QFile file;
+    if (const FileResult opened = OpenForReading(file, path); !opened) {
+        note(opened.reason);
+        return fallback;
+    }
     const std::optional<QString> field = PathFileFirstField(file.read(kPathFileLimit));
     // An empty field names no folder; it is not taken as the root of the file system.
     if (!field || field->isEmpty()) return fallback;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -14,7 +15,16 @@ QString AppFolder();
 // counts); stores the result back into `path` and returns it.
 QString WithTrailingSeparator(QString& path);
 
-// False for an empty path without asking the file system; FileExists is false for a folder.
+// What a path names, symbolic links followed. `reason` says why a path could not be looked at.
+enum class PathKind { Absent, File, Folder, Other, Unknown };
+struct PathState {
+    PathKind kind = PathKind::Absent;
+    QString reason;
+};
+PathState ProbePath(const QString& path);
+
+// False for an empty path without asking the file system. FileExists is true for an ordinary file
+// only: a folder, FIFO or device of that name counts as absent.
 bool FileExists(const QString& path);
 bool FolderExists(const QString& path);
 
@@ -28,7 +38,8 @@ inline constexpr const char* PathFileName = "duvododoza-path.ini";
 std::optional<QString> PathFileFirstField(const QByteArray& content);
 
 // The folder of the Default, Numeric and Alias files: the one named by the path file in
-// `appFolder` when it exists, else `appFolder`. Always ends in the platform's separator.
-QString ResolveDataFolder(const QString& appFolder);
+// `appFolder` when it exists, else `appFolder`. Always ends in the platform's separator. A path file
+// that is something else than an ordinary file, or cannot be read, adds a line to `problems`.
+QString ResolveDataFolder(const QString& appFolder, QStringList* problems = nullptr);
 
 } // namespace vr

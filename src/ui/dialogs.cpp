@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -212,17 +213,22 @@ void DefaultDialog::save() {
     const QString path = folder + DefaultFileName(game);
     if (FileExists(path) && !AskOverwrite(m_context, this)) return;
 
-    const GameSettings& page = m_context.pages.page(game);
-    if (const FileResult written = WriteGameConfig(path, page); !written) {
-        WarnAboutFile(m_context, this, FileProblemText(path, QStringLiteral("saved"), written.reason));
-        return;
-    }
-    if (const FileResult written = SaveNumericDefaults(page, folder); !written) {
-        // The reason names the file that failed.
-        WarnAboutFile(m_context, this,
-                      QStringLiteral("The defaults of %1 could not be saved in \"%2\".\n%3")
-                          .arg(Latin(Game(game).name), QDir::toNativeSeparators(folder), written.reason));
-    }
+    const FilesResult saved = SaveGameDefaults(m_context.pages.page(game), folder);
+    if (saved) return;
+    const auto names = [](const QStringList& paths) {
+        QStringList list;
+        for (const QString& path : paths)
+            list << QFileInfo(path).fileName();
+        return list.join(QStringLiteral(", "));
+    };
+    QString text = QStringLiteral("The defaults of %1 could not be saved in \"%2\".\n%3: %4\n")
+                       .arg(Latin(Game(game).name), QDir::toNativeSeparators(folder),
+                            QFileInfo(saved.failed).fileName(), saved.reason);
+    if (saved.changed.isEmpty())
+        text += QStringLiteral("No file was changed.");
+    else
+        text += QStringLiteral("Saved: %1. Not saved: %2.").arg(names(saved.changed), names(saved.unchanged));
+    WarnAboutFile(m_context, this, text);
 }
 
 // DefaultFilesDialog

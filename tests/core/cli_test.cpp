@@ -5,11 +5,19 @@
 #include "writer.h"
 
 #include "format_helpers.h"
+#include "unprivileged.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace vr;
 using namespace vr::test;
@@ -22,10 +30,10 @@ struct Outcome {
     QByteArray err;
 };
 
-Outcome RunProgram(const QString& program, const QStringList& args) {
+Outcome RunProgram(const QString& program, const QStringList& args, int deadlineMs = 30000) {
     QProcess process;
     process.start(program, args);
-    EXPECT_TRUE(process.waitForFinished(30000)) << args.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(process.waitForFinished(deadlineMs)) << args.join(QLatin1Char(' ')).toStdString();
     Outcome run;
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.out = process.readAllStandardOutput();
@@ -192,5 +200,189 @@ TEST_F(Cli, DamagedDefaultsAreReportedAndTheConfigStillWritten) {
     EXPECT_EQ(out[3], "bind \"INS\" \"+attack\"");
     EXPECT_EQ(out[4], "//bind \"\" \"impulse 10\"");
 }
+
+#ifdef Q_OS_LINUX
+
+// ---- files as an ordinary user would have them -------------------------------------------------
+
+struct stat StatOf(const QString& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return st;
+}
+
+void MakeFifo(const QString& path) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0666), 0) << path.toStdString();
+}
+
+// The program run as an unprivileged user, from a copy that user may run.
+class CliAsUser : public Cli {
+  protected:
+    void SetUp() override {
+        Cli::SetUp();
+        QString why;
+        user = UnprivilegedUser(&why);
+        if (!user) GTEST_SKIP() << why.toStdString();
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                              QFile::ReadOther | QFile::ExeOther);
+        program = Path(QStringLiteral("vevaruza-rore-cli"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VR_CLI), program));
+        data = Path(QStringLiteral("data"));
+        ASSERT_TRUE(QDir().mkpath(data));
+    }
+    Outcome Run(const QStringList& args, int deadlineMs = 30000) {
+        const auto [p, a] = AsUser(*user, program, args);
+        return RunProgram(p, a, deadlineMs);
+    }
+    Outcome WriteQuake(const QString& output) {
+        return Run({QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--data"), data,
+                    QStringLiteral("--output"), output});
+    }
+
+    std::optional<TestUser> user;
+    QString program;
+    QString data;
+};
+
+// A game folder owned by an administrator, with a config file the user may write.
+TEST_F(CliAsUser, AFileThatMayBeWrittenIsWrittenInAReadOnlyFolder) {
+    const QString locked = Path(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(locked));
+    const QString writable = locked + QStringLiteral("/autoexec.cfg");
+    const QString readOnly = locked + QStringLiteral("/readonly.cfg");
+    WriteAll(writable, "old\r\n");
+    WriteAll(readOnly, "old\r\n");
+    ASSERT_TRUE(GiveTo(*user, writable));
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadOther);
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    const auto unlock = qScopeGuard(
+        [&] { QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    const ino_t inode = StatOf(writable).st_ino;
+
+    Outcome run = WriteQuake(writable);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(SameBytes(Golden(0, false), ReadAll(writable)));
+    EXPECT_EQ(StatOf(writable).st_ino, inode); // in place
+
+    // What the user may not write is still refused and reported.
+    run = WriteQuake(readOnly);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("cannot write " + readOnly.toLocal8Bit() + ": ")) << run.err.toStdString();
+    EXPECT_EQ(ReadAll(readOnly), "old\r\n");
+    const QString fresh = locked + QStringLiteral("/new.cfg");
+    run = WriteQuake(fresh);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("Permission denied")) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+    EXPECT_EQ(QDir(locked).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+    // Where the folder takes new files, the file is still replaced in one step.
+    const QString open = Path(QStringLiteral("open"));
+    ASSERT_TRUE(QDir().mkpath(open));
+    ASSERT_TRUE(GiveTo(*user, open));
+    const QString replaced = open + QStringLiteral("/autoexec.cfg");
+    WriteAll(replaced, "old\r\n");
+    ASSERT_TRUE(GiveTo(*user, replaced));
+    const ino_t before = StatOf(replaced).st_ino;
+    run = WriteQuake(replaced);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(SameBytes(Golden(0, false), ReadAll(replaced)));
+    EXPECT_NE(StatOf(replaced).st_ino, before);
+}
+
+// Devices through links in the scratch folder, run as the user: a device node is never replaced.
+TEST_F(CliAsUser, DevicesAreWrittenToNotReplaced) {
+    const QString null = Path(QStringLiteral("null"));
+    const QString full = Path(QStringLiteral("full"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), null));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), full));
+    const dev_t nullDevice = StatOf(QStringLiteral("/dev/null")).st_rdev;
+
+    Outcome run = WriteQuake(null);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty());
+    run = WriteQuake(full);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("cannot write " + full.toLocal8Bit() + ": No space left on device"))
+        << run.err.toStdString();
+
+    EXPECT_EQ(QFileInfo(null).symLinkTarget(), QStringLiteral("/dev/null"));
+    EXPECT_TRUE(S_ISCHR(StatOf(QStringLiteral("/dev/null")).st_mode));
+    EXPECT_EQ(StatOf(QStringLiteral("/dev/null")).st_rdev, nullDevice);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 3);
+}
+
+TEST_F(Cli, AFifoIsWrittenToAndStandardOutputByName) {
+    const QString fifo = Path(QStringLiteral("pipe"));
+    MakeFifo(fifo);
+    const QStringList args{QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--data"),
+                           dir.path(), QStringLiteral("--output")};
+
+    // Nobody reads: the write fails at once rather than waiting.
+    Outcome run = RunProgram(QStringLiteral(VR_CLI), args + QStringList{fifo}, 10000);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(S_ISFIFO(StatOf(fifo).st_mode));
+
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    run = RunProgram(QStringLiteral(VR_CLI), args + QStringList{fifo}, 10000);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QByteArray received(64 * 1024, '\0');
+    const ssize_t n = ::read(reader, received.data(), received.size());
+    ::close(reader);
+    received.resize(std::max<ssize_t>(n, 0));
+    EXPECT_TRUE(SameBytes(Golden(0, false), received));
+    EXPECT_TRUE(S_ISFIFO(StatOf(fifo).st_mode));
+
+    run = RunProgram(QStringLiteral(VR_CLI), args + QStringList{QStringLiteral("/dev/stdout")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(SameBytes(Golden(0, false), run.out));
+}
+
+// A FIFO named like a defaults or path file would hang the program on open.
+TEST_F(Cli, AFifoIsNoDefaultsOrPathFile) {
+    const QString data = dir.path() + QLatin1Char('/');
+    MakeFifo(data + NumericFileName(0));
+    Outcome run = RunProgram(
+        QStringLiteral(VR_CLI),
+        {QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--data"), data}, 10000);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains("warning: " + data.toLocal8Bit() + "Numeric.q_1")) << run.err.toStdString();
+    EXPECT_TRUE(SameBytes(Golden(0, false), run.out));
+
+    SaveFilledDefaults(3, data);
+    QFile::remove(data + AliasFileName(3));
+    MakeFifo(data + AliasFileName(3));
+    run = RunProgram(QStringLiteral(VR_CLI),
+                     {QStringLiteral("config"), QStringLiteral("quake3"), QStringLiteral("--data"), data},
+                     10000);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains("Alias.q_3")) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("seta model \"Sorlag/Default\"")); // the Numeric file still applies
+
+    const QString app = Path(QStringLiteral("app/"));
+    ASSERT_TRUE(QDir().mkpath(app));
+    const QString program = app + QStringLiteral("vevaruza-rore-cli");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VR_CLI), program));
+    MakeFifo(app + QLatin1String(PathFileName));
+    run = RunProgram(program, {QStringLiteral("config"), QStringLiteral("quake")}, 10000);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains(PathFileName)) << run.err.toStdString();
+    EXPECT_TRUE(SameBytes(Golden(0, false), run.out));
+}
+
+TEST_F(CliAsUser, ADataFolderThatCannotBeReadIsWarnedAbout) {
+    SaveFilledDefaults(0, data + QLatin1Char('/'));
+    QFile::setPermissions(data, QFileDevice::Permissions());
+    const Outcome run =
+        Run({QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--data"), data});
+    QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains("warning: ") && run.err.contains("Permission denied"))
+        << run.err.toStdString();
+    EXPECT_TRUE(SameBytes(Golden(0, false), run.out));
+}
+
+#endif
 
 } // namespace

@@ -9,6 +9,10 @@
 
 #include <functional>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace vr;
 using namespace vr::test;
 
@@ -120,6 +124,47 @@ TEST_F(DefaultsFiles, AFailedSaveLeavesTheOldFilesAsTheyWere) {
 }
 #endif
 
+// Save as Default: a file that cannot be written leaves all three as they were.
+TEST_F(DefaultsFiles, TheThreeFilesAreSavedAllOrNone) {
+    GameSettings& page = pages.page(0);
+    FillPage(page);
+    const QStringList paths{folder + DefaultFileName(0), folder + NumericFileName(0),
+                            folder + AliasFileName(0)};
+    ASSERT_TRUE(SaveGameDefaults(page, folder).ok);
+    EXPECT_EQ(ReadAll(paths[0]), GameConfigText(page));
+    EXPECT_EQ(ReadAll(paths[1]), NumericFileText(page));
+    EXPECT_EQ(ReadAll(paths[2]), AliasFileText(page));
+
+    WriteAll(paths[0], "old");
+    WriteAll(paths[2], "old");
+    ASSERT_TRUE(QFile::remove(paths[1]));
+    ASSERT_TRUE(QDir(folder).mkdir(NumericFileName(0)));
+    const FilesResult result = SaveGameDefaults(page, folder);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.failed, paths[1]);
+    EXPECT_FALSE(result.reason.isEmpty());
+    EXPECT_TRUE(result.changed.isEmpty());
+    EXPECT_EQ(result.unchanged, paths);
+    EXPECT_EQ(ReadAll(paths[0]), "old");
+    EXPECT_EQ(ReadAll(paths[2]), "old");
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 3);
+}
+
+#ifdef Q_OS_UNIX
+// A FIFO is written to only when its turn comes; nobody reads this one, so the files before it stay saved.
+TEST_F(DefaultsFiles, ALateFailureNamesWhatWasSaved) {
+    const QString alias = folder + AliasFileName(1);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(alias).constData(), 0666), 0);
+    const FilesResult result = SaveGameDefaults(pages.page(1), folder);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.failed, alias);
+    EXPECT_EQ(result.changed, (QStringList{folder + DefaultFileName(1), folder + NumericFileName(1)}));
+    EXPECT_EQ(result.unchanged, QStringList{alias});
+    EXPECT_EQ(ReadAll(folder + NumericFileName(1)), NumericFileText(pages.page(1)));
+    EXPECT_TRUE(QFileInfo(alias).exists() && !QFileInfo(alias).isFile());
+}
+#endif
+
 // ---- round trips ------------------------------------------------------------------------------
 
 class DefaultsRoundTrip : public ::testing::TestWithParam<std::pair<GameId, bool>> {};
@@ -169,6 +214,29 @@ TEST_F(DefaultsFiles, WithoutANumericFileNothingIsLoaded) {
     EXPECT_FALSE(report.numericFound);
     EXPECT_TRUE(report.problems.isEmpty());
     EXPECT_EQ(pages.page(0).values(), before);
+}
+
+// Anything but an ordinary file counts as absent, with a line that says so.
+TEST_F(DefaultsFiles, AFolderNamedLikeADefaultsFileIsNoFile) {
+    ASSERT_TRUE(QDir(folder).mkdir(NumericFileName(0)));
+    const PageValues before = pages.page(0).values();
+    LoadReport report = Load(0);
+    EXPECT_FALSE(report.numericFound);
+    ASSERT_EQ(report.problems.size(), 1);
+    EXPECT_TRUE(report.problems[0].startsWith(QStringLiteral("Numeric.q_1:")))
+        << report.problems[0].toStdString();
+    EXPECT_EQ(pages.page(0).values(), before);
+
+    WriteNumeric(3, FullNumericLines(3).join("\r\n") + "\r\n");
+    ASSERT_TRUE(QDir(folder).mkdir(AliasFileName(3)));
+    pages.page(3).setText(q3::Alias, QStringLiteral("kept"));
+    report = Load(3);
+    EXPECT_TRUE(report.numericFound);
+    ASSERT_EQ(report.problems.size(), 1);
+    EXPECT_TRUE(report.problems[0].startsWith(QStringLiteral("Alias.q_3:")))
+        << report.problems[0].toStdString();
+    EXPECT_EQ(pages.page(3).text(q3::Alias), QStringLiteral("kept"));
+    EXPECT_EQ(pages.page(3).listPosition(q3::Model), 73);
 }
 
 TEST_F(DefaultsFiles, WithoutAnAliasFileTheAliasBoxKeepsItsText) {

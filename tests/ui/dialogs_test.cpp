@@ -13,6 +13,10 @@
 #include <QPushButton>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace vr;
 
 namespace {
@@ -67,6 +71,8 @@ private slots:
     void loadTickedGames();
     void loadReportsProblemsInGameOrder();
     void removeDeletesAndResets();
+    void saveAsDefaultNamesWhatWasSaved();
+    void saveAsDefaultInAReadOnlyFolder();
 };
 
 void DialogsTest::windows_data() {
@@ -279,7 +285,7 @@ void DialogsTest::saveAsDefaultReportsFailures_data() {
     QTest::addColumn<bool>("defaultWritten");
     QTest::newRow("data folder is a file") << "plain/" << "" << "Default.q_1" << false;
     QTest::newRow("data folder missing") << "missing/" << "" << "Default.q_1" << false;
-    QTest::newRow("Numeric file blocked") << "" << "Numeric.q_1" << "Numeric.q_1" << true;
+    QTest::newRow("Numeric file blocked") << "" << "Numeric.q_1" << "Numeric.q_1" << false;
 }
 
 void DialogsTest::saveAsDefaultReportsFailures() {
@@ -301,8 +307,54 @@ void DialogsTest::saveAsDefaultReportsFailures() {
     QCOMPARE(shown.title, QStringLiteral("Vevaruza Rore"));
     QCOMPARE(shown.icon, Prompter::Icon::Warning);
     QVERIFY2(shown.text.contains(named), qPrintable(shown.text));
+    QVERIFY2(shown.text.contains(QStringLiteral("No file was changed.")), qPrintable(shown.text));
     QCOMPARE(FileExists(h.context.dataFolder + DefaultFileName(0)), defaultWritten);
     QVERIFY(!FileExists(h.context.dataFolder + AliasFileName(0)));
+}
+
+// The Alias file is a FIFO nobody reads: it fails only after the two files before it were saved.
+void DialogsTest::saveAsDefaultNamesWhatWasSaved() {
+#ifdef Q_OS_UNIX
+    Harness h;
+    QVERIFY(::mkfifo(QFile::encodeName(h.path(AliasFileName(0))).constData(), 0666) == 0);
+    Commands commands(h.context);
+    commands.openSaveAsDefault();
+    Child<QPushButton>(h.context.dialogs[DlgDefault], "Cmd_Default(0)")->click();
+    QCOMPARE(h.prompter.messages.size(), size_t(1));
+    QVERIFY2(h.prompter.messages[0].text.endsWith(
+                 QStringLiteral("Saved: Default.q_1, Numeric.q_1. Not saved: Alias.q_1.")),
+             qPrintable(h.prompter.messages[0].text));
+    QCOMPARE(Harness::read(h.path(NumericFileName(0))), NumericFileText(h.pages.page(0)));
+#else
+    QSKIP("FIFOs are a Unix thing");
+#endif
+}
+
+// A data folder that takes no new file, with the three files the user may write.
+void DialogsTest::saveAsDefaultInAReadOnlyFolder() {
+#ifdef Q_OS_LINUX
+    QString why;
+    const std::optional<test::TestUser> user = test::UnprivilegedUser(&why);
+    if (!user) QSKIP(qPrintable(why));
+    Harness h;
+    const QStringList names{DefaultFileName(3), NumericFileName(3), AliasFileName(3)};
+    for (const QString& name : names)
+        Harness::write(h.path(name), "old");
+    h.lockFor(*user, names);
+    const test::FileAccessAs asUser(*user);
+    GameSettings& page = h.pages.page(3);
+    page.setText(q3::PlayerName, QStringLiteral("Visor"));
+    h.current = 3;
+    Commands commands(h.context);
+    commands.openSaveAsDefault();
+    Child<QPushButton>(h.context.dialogs[DlgDefault], "Cmd_Default(0)")->click();
+    QCOMPARE(h.prompter.messages.size(), size_t(1)); // the question only
+    QCOMPARE(Harness::read(h.path(names[0])), GameConfigText(page));
+    QCOMPARE(Harness::read(h.path(names[1])), NumericFileText(page));
+    QCOMPARE(Harness::read(h.path(names[2])), AliasFileText(page));
+#else
+    QSKIP("permission tests run on Linux only");
+#endif
 }
 
 void DialogsTest::savedGamesOffered_data() {

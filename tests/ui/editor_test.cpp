@@ -40,6 +40,7 @@ private slots:
     void saveAsksBeforeReplacing();
     void saveFailureIsReported();
     void everyByteValueSavesUnchanged();
+    void saveIntoAReadOnlyFolder();
 };
 
 void EditorTest::fileTitleCaption_data() {
@@ -157,6 +158,27 @@ void EditorTest::everyByteValueSavesUnchanged() {
     e.press(2);
     QVERIFY(e.h.prompter.messages.empty());
     QCOMPARE(Harness::read(e.h.path("copy.bin")), bytes);
+}
+
+// A file the user may write, in a folder that takes no new file.
+void EditorTest::saveIntoAReadOnlyFolder() {
+#ifdef Q_OS_LINUX
+    QString why;
+    const std::optional<test::TestUser> user = test::UnprivilegedUser(&why);
+    if (!user) QSKIP(qPrintable(why));
+    Editor e;
+    Harness::write(e.h.path("AUTOEXEC.CFG"), "old");
+    e.h.lockFor(*user, {QStringLiteral("AUTOEXEC.CFG")});
+    const test::FileAccessAs asUser(*user);
+    e.text()->setPlainText(QStringLiteral("bind x \"+attack\""));
+    e.answer("AUTOEXEC.CFG");
+    e.press(2);
+    QCOMPARE(e.h.prompter.messages.size(), size_t(1)); // the question only
+    QCOMPARE(Harness::read(e.h.path("AUTOEXEC.CFG")), QByteArray("bind x \"+attack\""));
+    QCOMPARE(e.title(), QStringLiteral("Autoexec.cfg"));
+#else
+    QSKIP("permission tests run on Linux only");
+#endif
 }
 
 QTEST_MAIN(EditorTest)
