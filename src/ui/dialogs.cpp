@@ -301,12 +301,17 @@ void DefaultFilesDialog::remove() {
     QStringList problems;
     for (GameId g = 0; g < kGameCount; ++g) {
         if (!m_games[g]->isChecked()) continue;
+        bool gone = true;
         for (const QString& name : {DefaultFileName(g), NumericFileName(g), AliasFileName(g)}) {
             const QString path = m_context.dataFolder + name;
             if (!FileExists(path)) continue;
             QFile file(path);
-            if (!file.remove()) problems += FileProblemText(path, QStringLiteral("deleted"), file.errorString());
+            if (file.remove()) continue;
+            problems += FileProblemText(path, QStringLiteral("deleted"), file.errorString());
+            gone = false;
         }
+        // A page whose files are still there keeps the user's edits.
+        if (!gone) continue;
         ResetGameSettings(m_context.pages, g);
         ApplyInitialSelections(m_context.pages);
     }

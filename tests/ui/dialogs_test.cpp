@@ -73,6 +73,7 @@ private slots:
     void removeDeletesAndResets();
     void saveAsDefaultNamesWhatWasSaved();
     void saveAsDefaultInAReadOnlyFolder();
+    void removeKeepsThePageWhileItsFilesStay();
 };
 
 void DialogsTest::windows_data() {
@@ -465,6 +466,37 @@ void DialogsTest::removeDeletesAndResets() {
     QCOMPARE(h.pages.page(2).binding(0), 6); // not ticked: kept
     QVERIFY(h.prompter.messages.empty());
     QVERIFY(!h.context.dialogs[DlgRemove]);
+}
+
+// Files that cannot be deleted (a data folder the user may not change): the page keeps its edits.
+void DialogsTest::removeKeepsThePageWhileItsFilesStay() {
+#ifdef Q_OS_LINUX
+    QString why;
+    const std::optional<test::TestUser> user = test::UnprivilegedUser(&why);
+    if (!user) QSKIP(qPrintable(why));
+    Harness h;
+    for (const QString& name : {DefaultFileName(0), NumericFileName(0)})
+        Harness::write(h.path(name), "x");
+    h.lockFor(*user, {});
+    const test::FileAccessAs asUser(*user);
+    h.pages.page(0).setBinding(0, 5);
+    h.pages.page(1).setListPosition(q2::Model, 2);
+
+    Commands commands(h.context);
+    commands.openRemove();
+    QWidget* dialog = h.context.dialogs[DlgRemove];
+    Child<QCheckBox>(dialog, "Check_Remove(0)")->setChecked(true);
+    Child<QPushButton>(dialog, "Cmd_Remove(0)")->click();
+
+    QCOMPARE(h.prompter.messages.size(), size_t(1));
+    QCOMPARE(h.prompter.messages[0].icon, Prompter::Icon::Warning);
+    QVERIFY(h.prompter.messages[0].text.contains(DefaultFileName(0)));
+    QVERIFY(FileExists(h.path(DefaultFileName(0))));
+    QCOMPARE(h.pages.page(0).binding(0), 5);
+    QCOMPARE(h.pages.page(1).listPosition(q2::Model), 2);
+#else
+    QSKIP("permission tests run on Linux only");
+#endif
 }
 
 QTEST_MAIN(DialogsTest)
