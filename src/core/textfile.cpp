@@ -104,7 +104,7 @@ int OpenWithoutBlocking(const QString& path, int access) {
 #endif
 
 // A device, FIFO or socket (links followed): written to, never replaced by a new file.
-bool IsSpecial(const QString& path) {
+bool IsDeviceOrFifo(const QString& path) {
 #ifdef Q_OS_UNIX
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
@@ -160,7 +160,7 @@ bool MayWriteInPlace(const QString& path) {
 } // namespace
 
 FileResult SaveFileInOneStep(const QString& path, const QByteArray& bytes) {
-    return IsSpecial(path) ? WriteDirectly(path, bytes) : WriteThroughTemporaryFile(path, bytes);
+    return IsDeviceOrFifo(path) ? WriteDirectly(path, bytes) : WriteThroughTemporaryFile(path, bytes);
 }
 
 FilesResult SaveFilesTogether(const QList<FileWrite>& files) {
@@ -176,7 +176,7 @@ FilesResult SaveFilesTogether(const QList<FileWrite>& files) {
     std::vector<std::unique_ptr<QSaveFile>> staged(files.size());
     for (qsizetype i = 0; i < files.size(); ++i) {
         const FileWrite& file = files[i];
-        if (IsSpecial(file.path)) continue;
+        if (IsDeviceOrFifo(file.path)) continue;
         auto save = std::make_unique<QSaveFile>(file.path);
         if (save->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             if (const FileResult written = WriteWhole(*save, file.bytes); !written)
@@ -199,7 +199,7 @@ FilesResult SaveFilesTogether(const QList<FileWrite>& files) {
 FileResult OpenForReading(QFile& file, const QString& path) {
     const auto notOrdinary = [] { return FileResult::failure(QStringLiteral("not an ordinary file")); };
 #ifdef Q_OS_UNIX
-    if (IsSpecial(path)) return notOrdinary();
+    if (IsDeviceOrFifo(path)) return notOrdinary();
     const int fd = OpenWithoutBlocking(path, O_RDONLY);
     if (fd < 0) return FileResult::failure(qt_error_string(errno));
     // Checked again on what was opened, in case the name was changed in between.
