@@ -34,9 +34,16 @@ void Print(FILE* stream, const QString& text) {
 }
 
 int UsageError(const QString& message) {
-    Print(stderr, QStringLiteral("%1: %2; GAME is %3 (see --help)\n")
-                      .arg(QLatin1String(kProgram), message, QLatin1String(kGameChoices)));
+    Print(stderr, QStringLiteral("%1: %2 (see --help)\n").arg(QLatin1String(kProgram), message));
     return UsageFailed;
+}
+
+int GameUsageError(const QString& message) {
+    return UsageError(QStringLiteral("%1; GAME is %2").arg(message, QLatin1String(kGameChoices)));
+}
+
+void Warn(const QString& text) {
+    Print(stderr, QStringLiteral("%1: warning: %2\n").arg(QLatin1String(kProgram), text));
 }
 
 QString HelpText() {
@@ -53,7 +60,8 @@ QString HelpText() {
                "                   Keys does (W/A/S/D, mouse, Space, Ctrl, Shift, 1-0, Tab, T, Y ...)\n"
                "  --data DIR       folder of the Numeric and Alias files (default: the data folder\n"
                "                   that the desktop program installed beside this one uses)\n"
-               "  --output FILE    file to write; standard output when absent or \"-\"\n"
+               "  --output FILE    file to write; standard output when absent or \"-\"; a device or\n"
+               "                   FIFO is written to, never replaced\n"
                "  --help           show this text\n"
                "  --version        show the version\n"
                "\n"
@@ -66,7 +74,7 @@ struct Options {
     QString command;
     QString game;
     std::optional<QString> data;
-    QString output;
+    std::optional<QString> output;
     bool standardKeys = false;
 };
 
@@ -86,26 +94,23 @@ bool TakeValue(const QStringList& args, qsizetype& i, const QString& name, QStri
     return true;
 }
 
-// The snippets config to standard output ("" or "-") or to a file written in one step.
-int WriteSnippets(Game game, const QString& output) {
-    const QByteArray text = SnippetsConfigText(game);
-    if (output.isEmpty() || output == QLatin1String("-")) {
+// Standard output (no file or "-") or a file written in one step.
+int WriteOutput(const std::optional<QString>& output, const QByteArray& text) {
+    if (!output || *output == QLatin1String("-")) {
 #ifdef Q_OS_WIN
         _setmode(_fileno(stdout), _O_BINARY);
 #endif
-        if (std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout) !=
-                static_cast<size_t>(text.size()) ||
-            std::fflush(stdout) != 0) {
+        const size_t written = std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
+        if (written != static_cast<size_t>(text.size()) || std::fflush(stdout) != 0) {
             Print(stderr,
                   QStringLiteral("%1: cannot write to standard output\n").arg(QLatin1String(kProgram)));
             return OutputFailed;
         }
         return Success;
     }
-    if (const FileResult result = SaveFileInOneStep(output, text); !result) {
-        Print(
-            stderr,
-            QStringLiteral("%1: cannot write %2: %3\n").arg(QLatin1String(kProgram), output, result.reason));
+    if (const FileResult result = SaveFileInOneStep(*output, text); !result) {
+        Print(stderr,
+              QStringLiteral("%1: cannot write %2: %3\n").arg(QLatin1String(kProgram), *output, result.reason));
         return OutputFailed;
     }
     return Success;
@@ -152,6 +157,7 @@ int main(int argc, char** argv) {
             options.data = value;
         } else if (TakeValue(args, i, QStringLiteral("--output"), value, error)) {
             if (!error.isEmpty()) return UsageError(error);
+            if (value.isEmpty()) return UsageError(QStringLiteral("--output needs a file name"));
             options.output = value;
         } else {
             return UsageError(QStringLiteral("unknown option %1").arg(arg));
@@ -162,14 +168,14 @@ int main(int argc, char** argv) {
     const bool snippets = positional[0] == QLatin1String("snippets");
     if (positional[0] != QLatin1String("config") && !snippets)
         return UsageError(QStringLiteral("unknown command %1").arg(positional[0]));
-    if (positional.size() < 2) return UsageError(QStringLiteral("missing GAME"));
+    if (positional.size() < 2) return GameUsageError(QStringLiteral("missing GAME"));
     if (positional.size() > 2) return UsageError(QStringLiteral("unexpected argument %1").arg(positional[2]));
     const std::optional<Game> game = GameFromWord(positional[1]);
-    if (!game) return UsageError(QStringLiteral("unknown game %1").arg(positional[1]));
+    if (!game) return GameUsageError(QStringLiteral("unknown game %1").arg(positional[1]));
     if (snippets && (options.standardKeys || options.data))
         return UsageError(QStringLiteral("%1 is for the config command")
                               .arg(QLatin1String(options.standardKeys ? "--standard-keys" : "--data")));
-    if (snippets) return WriteSnippets(*game, options.output);
+    if (snippets) return WriteOutput(options.output, SnippetsConfigText(*game));
 
     QString dataFolder;
     if (options.data) {
@@ -178,7 +184,10 @@ int main(int argc, char** argv) {
         dataFolder = *options.data;
         WithTrailingSeparator(dataFolder);
     } else {
-        dataFolder = ResolveDataFolder(AppFolder());
+        QStringList problems;
+        dataFolder = ResolveDataFolder(AppFolder(), &problems);
+        for (const QString& problem : problems)
+            Warn(problem);
     }
 
     GamePages pages;
@@ -186,29 +195,9 @@ int main(int argc, char** argv) {
     GameSettings& page = pages.page(*game);
     const LoadReport report = LoadGameDefaults(page, dataFolder);
     for (const QString& problem : report.problems)
-        Print(stderr,
-              QStringLiteral("%1: warning: %2%3\n").arg(QLatin1String(kProgram), dataFolder, problem));
+        Warn(dataFolder + problem);
     if (options.standardKeys) ApplyStandardLayout(pages, *game);
     pages.duplicateRuleActive = true;
 
-    if (options.output.isEmpty() || options.output == QLatin1String("-")) {
-        const QByteArray text = GameConfigText(page);
-#ifdef Q_OS_WIN
-        _setmode(_fileno(stdout), _O_BINARY);
-#endif
-        const size_t written = std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
-        if (written != static_cast<size_t>(text.size()) || std::fflush(stdout) != 0) {
-            Print(stderr,
-                  QStringLiteral("%1: cannot write to standard output\n").arg(QLatin1String(kProgram)));
-            return OutputFailed;
-        }
-        return Success;
-    }
-    const FileResult result = WriteGameConfig(options.output, page);
-    if (!result) {
-        Print(stderr, QStringLiteral("%1: cannot write %2: %3\n")
-                          .arg(QLatin1String(kProgram), options.output, result.reason));
-        return OutputFailed;
-    }
-    return Success;
+    return WriteOutput(options.output, GameConfigText(page));
 }

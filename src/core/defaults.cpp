@@ -1,8 +1,10 @@
 #include "defaults.h"
 
 #include "paths.h"
+#include "writer.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <array>
 #include <optional>
@@ -283,9 +285,9 @@ bool IsBlank(QByteArrayView bytes) {
 // Reads the Numeric file's lines; nullopt, with the problem added, when it cannot be read whole.
 std::optional<std::vector<ReadValue>> ReadNumeric(const QString& path, const QString& name,
                                                   const NumericFile& file, QStringList& problems) {
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) {
-        problems << Problem(name, 1, QStringLiteral("cannot be read: %1").arg(in.errorString()));
+    QFile in;
+    if (const FileResult opened = OpenForReading(in, path); !opened) {
+        problems << Problem(name, 1, QStringLiteral("cannot be read: %1").arg(opened.reason));
         return std::nullopt;
     }
     const int total = static_cast<int>(file.lines.size());
@@ -333,9 +335,9 @@ std::optional<std::vector<ReadValue>> ReadNumeric(const QString& path, const QSt
 }
 
 std::optional<QString> ReadAlias(const QString& path, const QString& name, QStringList& problems) {
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) {
-        problems << Problem(name, 1, QStringLiteral("cannot be read: %1").arg(in.errorString()));
+    QFile in;
+    if (const FileResult opened = OpenForReading(in, path); !opened) {
+        problems << Problem(name, 1, QStringLiteral("cannot be read: %1").arg(opened.reason));
         return std::nullopt;
     }
     QByteArray bytes = in.read(kAliasLimit + 1);
@@ -399,6 +401,17 @@ std::optional<QString> Apply(GameSettings& page, const NumericLine& line, const 
     return std::nullopt;
 }
 
+// Whether a defaults file is there to be read. Anything but an ordinary file counts as absent and is
+// noted, as is a name the system will not look up.
+bool Present(const QString& path, const QString& name, QStringList& problems) {
+    const PathState state = ProbePath(path);
+    if (state.kind == PathKind::Other || state.kind == PathKind::Folder)
+        problems << Problem(name, 1, QStringLiteral("not an ordinary file; ignored"));
+    else if (state.kind == PathKind::Unknown)
+        problems << Problem(name, 1, QStringLiteral("cannot be read: %1").arg(state.reason));
+    return state.kind == PathKind::File;
+}
+
 } // namespace
 
 QString DefaultFileName(Game game) {
@@ -434,12 +447,19 @@ QByteArray AliasFileText(const GameSettings& page) {
 
 FileResult SaveNumericDefaults(const GameSettings& page, const QString& dataFolder) {
     const QString numeric = NumericFileName(page.game());
-    FileResult result = SaveFileInOneStep(InFolder(dataFolder, numeric), NumericFileText(page));
-    if (!result) return FileResult::failure(numeric + QLatin1String(": ") + result.reason);
     const QString alias = AliasFileName(page.game());
-    result = SaveFileInOneStep(InFolder(dataFolder, alias), AliasFileText(page));
-    if (!result) return FileResult::failure(alias + QLatin1String(": ") + result.reason);
+    const FilesResult saved = SaveFilesTogether({{InFolder(dataFolder, numeric), NumericFileText(page)},
+                                                 {InFolder(dataFolder, alias), AliasFileText(page)}});
+    if (!saved)
+        return FileResult::failure(QFileInfo(saved.failed).fileName() + QLatin1String(": ") + saved.reason);
     return {};
+}
+
+FilesResult SaveGameDefaults(const GameSettings& page, const QString& dataFolder) {
+    const Game game = page.game();
+    return SaveFilesTogether({{InFolder(dataFolder, DefaultFileName(game)), GameConfigText(page)},
+                              {InFolder(dataFolder, NumericFileName(game)), NumericFileText(page)},
+                              {InFolder(dataFolder, AliasFileName(game)), AliasFileText(page)}});
 }
 
 LoadReport LoadGameDefaults(GameSettings& page, const QString& dataFolder) {
@@ -447,7 +467,7 @@ LoadReport LoadGameDefaults(GameSettings& page, const QString& dataFolder) {
     const NumericFile& file = kFiles[page.game()];
     const QString numericName = NumericFileName(page.game());
     const QString numericPath = InFolder(dataFolder, numericName);
-    if (!FileExists(numericPath)) return report;
+    if (!Present(numericPath, numericName, report.problems)) return report;
     report.numericFound = true;
 
     const auto values = ReadNumeric(numericPath, numericName, file, report.problems);
@@ -455,7 +475,7 @@ LoadReport LoadGameDefaults(GameSettings& page, const QString& dataFolder) {
 
     const QString aliasName = AliasFileName(page.game());
     const QString aliasPath = InFolder(dataFolder, aliasName);
-    if (FileExists(aliasPath)) {
+    if (Present(aliasPath, aliasName, report.problems)) {
         if (const auto alias = ReadAlias(aliasPath, aliasName, report.problems))
             page.setText(file.alias, *alias);
     }

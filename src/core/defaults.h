@@ -17,13 +17,17 @@ QString AliasFileName(Game game);
 QByteArray NumericFileText(const GameSettings& page);
 QByteArray AliasFileText(const GameSettings& page);
 
-// Writes the page's Numeric file, then its Alias file, into `dataFolder`, each in one step; stops at
-// the first failure, whose reason starts with the file's name ("Numeric.q_2: ...").
+// Writes the page's Numeric and Alias files into `dataFolder`, both or none as far as the system
+// allows; a failure's reason starts with the file's name ("Numeric.q_2: ...").
 FileResult SaveNumericDefaults(const GameSettings& page, const QString& dataFolder);
 
+// Save as Default: the game's Default, Numeric and Alias files, all or none as far as the system allows.
+FilesResult SaveGameDefaults(const GameSettings& page, const QString& dataFolder);
+
 // What loading one game's defaults did. `problems` names file and line of anything that could not
-// be read or applied ("Numeric.q_1:27: ..."); an absent Numeric file is no problem. A Numeric file
-// that cannot be read whole applies nothing; a value its setting cannot take stops the applying there.
+// be read or applied ("Numeric.q_1:27: ..."); an absent Numeric file is no problem, but a folder,
+// FIFO or device of that name is (it counts as absent). A Numeric file that cannot be read whole
+// applies nothing; a value its setting cannot take stops the applying there.
 struct LoadReport {
     bool numericFound = false;
     QStringList problems;

@@ -1,12 +1,20 @@
 #include "paths.h"
 
+#include "textfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringDecoder>
+
 #ifdef Q_OS_WIN
 #include <QTemporaryFile>
+#endif
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/stat.h>
 #endif
 
 namespace vr {
@@ -36,21 +44,38 @@ QString WithTrailingSeparator(QString& path) {
     return path;
 }
 
-bool FileExists(const QString& path) {
-    if (path.isEmpty()) return false;
+PathState ProbePath(const QString& path) {
+    if (path.isEmpty()) return {};
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return {};
+        return {PathKind::Unknown, qt_error_string(errno)};
+    }
+    if (S_ISREG(st.st_mode)) return {PathKind::File, {}};
+    if (S_ISDIR(st.st_mode)) return {PathKind::Folder, {}};
+    return {PathKind::Other, {}};
+#else
     const QFileInfo info(path);
-    return info.exists() && !info.isDir();
+    if (info.isFile()) return {PathKind::File, {}};
+    if (info.isDir()) return {PathKind::Folder, {}};
+    return {info.exists() ? PathKind::Other : PathKind::Absent, {}};
+#endif
+}
+
+bool FileExists(const QString& path) {
+    return ProbePath(path).kind == PathKind::File;
 }
 
 bool FolderExists(const QString& path) {
-    if (path.isEmpty()) return false;
-    return QFileInfo(path).isDir();
+    return ProbePath(path).kind == PathKind::Folder;
 }
 
 std::optional<QString> PathFileFirstField(const QByteArray& content) {
     if (content.isEmpty()) return std::nullopt;
-    qsizetype end = content.indexOf('\n');
-    QByteArray line = end < 0 ? content : content.left(end);
+    const qsizetype start = content.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    qsizetype end = content.indexOf('\n', start);
+    QByteArray line = content.mid(start, end < 0 ? -1 : end - start);
     if (line.endsWith('\r')) line.chop(1);
 
     qsizetype i = 0;
@@ -64,16 +89,30 @@ std::optional<QString> PathFileFirstField(const QByteArray& content) {
         field = (comma < 0 ? line.mid(i) : line.mid(i, comma - i));
         while (field.endsWith(' ') || field.endsWith('\t')) field.chop(1);
     }
-    return QString::fromLocal8Bit(field);
+    // UTF-8 where it is valid UTF-8, else the 8-bit text the other files are.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(field);
+    return utf8.hasError() ? DecodeWindows1252(field) : text;
 }
 
-std::optional<QString> NamedDataFolder(const QString& folder) {
+std::optional<QString> NamedDataFolder(const QString& folder, QStringList* problems) {
     QString fallback = folder;
     WithTrailingSeparator(fallback);
     const QString path = fallback + QLatin1String(PathFileName);
-    if (!FileExists(path)) return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const auto note = [&](const QString& reason) {
+        if (problems) *problems << QDir::toNativeSeparators(path) + QLatin1String(": ") + reason;
+    };
+    const PathState state = ProbePath(path);
+    if (state.kind == PathKind::Absent) return std::nullopt;
+    if (state.kind != PathKind::File) {
+        note(state.kind == PathKind::Unknown ? state.reason : QStringLiteral("not an ordinary file; ignored"));
+        return std::nullopt;
+    }
+    QFile file;
+    if (const FileResult opened = OpenForReading(file, path); !opened) {
+        note(opened.reason);
+        return std::nullopt;
+    }
     const std::optional<QString> field = PathFileFirstField(file.read(kPathFileLimit));
     // An empty field names no folder; it is not taken as the root of the file system.
     if (!field || field->isEmpty()) return std::nullopt;
@@ -108,20 +147,20 @@ bool CanWriteIn(const QString& folder) {
 #endif
 }
 
-QString ResolveDataFolder(const QString& appFolder, const UserFolders& user) {
+QString ResolveDataFolder(const QString& appFolder, const UserFolders& user, QStringList* problems) {
     QString program = appFolder;
     WithTrailingSeparator(program);
-    if (std::optional<QString> named = NamedDataFolder(program)) return *named;
+    if (std::optional<QString> named = NamedDataFolder(program, problems)) return *named;
     if (!user.config.isEmpty()) {
-        if (std::optional<QString> named = NamedDataFolder(user.config)) return *named;
+        if (std::optional<QString> named = NamedDataFolder(user.config, problems)) return *named;
     }
     if (user.data.isEmpty() || (CanWriteIn(program) && !IsInstalledCopy(program))) return program;
     QString data = user.data;
     return WithTrailingSeparator(data);
 }
 
-QString ResolveDataFolder(const QString& appFolder) {
-    return ResolveDataFolder(appFolder, StandardUserFolders());
+QString ResolveDataFolder(const QString& appFolder, QStringList* problems) {
+    return ResolveDataFolder(appFolder, StandardUserFolders(), problems);
 }
 
 } // namespace vr

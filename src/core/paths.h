@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -14,7 +15,16 @@ QString AppFolder();
 // counts); stores the result back into `path` and returns it.
 QString WithTrailingSeparator(QString& path);
 
-// False for an empty path without asking the file system; FileExists is false for a folder.
+// What a path names, symbolic links followed. `reason` says why a path could not be looked at.
+enum class PathKind { Absent, File, Folder, Other, Unknown };
+struct PathState {
+    PathKind kind = PathKind::Absent;
+    QString reason;
+};
+PathState ProbePath(const QString& path);
+
+// False for an empty path without asking the file system. FileExists is true for an ordinary file
+// only: a folder, FIFO or device of that name counts as absent.
 bool FileExists(const QString& path);
 bool FolderExists(const QString& path);
 
@@ -23,12 +33,14 @@ inline constexpr const char* PathFileName = "duvododoza-path.ini";
 
 // The first field of the path file's first line: leading blanks skipped; a field that starts with
 // a double quote runs to the next one (quotes dropped), otherwise to the first comma or the line's
-// end, trailing blanks dropped. nullopt when the file holds no line at all.
+// end, trailing blanks dropped. nullopt when the file holds no line at all. A UTF-8 byte order mark
+// is skipped; a field that is not valid UTF-8 is read as windows-1252.
 std::optional<QString> PathFileFirstField(const QByteArray& content);
 
 // The folder named by the path file in `folder` when the file is there and the folder it names
-// exists, with the platform's separator appended.
-std::optional<QString> NamedDataFolder(const QString& folder);
+// exists, with the platform's separator appended. A path file that is something else than an
+// ordinary file, or cannot be read, adds a line to `problems`.
+std::optional<QString> NamedDataFolder(const QString& folder, QStringList* problems = nullptr);
 
 // The program's name in the per-user folders (the Qt application name of both programs).
 inline constexpr const char* ApplicationName = "vevaruza-rore";
@@ -56,8 +68,8 @@ bool CanWriteIn(const QString& folder);
 // file beside the program; the one named by the path file in the user's config folder; the
 // program folder when the user can write it and it is not an installed copy; the user's data
 // folder (made by the first save), or the program folder when there is none. Always ends in the
-// platform's separator.
-QString ResolveDataFolder(const QString& appFolder, const UserFolders& user);
-QString ResolveDataFolder(const QString& appFolder);
+// platform's separator. Path files that cannot be read add their lines to `problems`.
+QString ResolveDataFolder(const QString& appFolder, const UserFolders& user, QStringList* problems = nullptr);
+QString ResolveDataFolder(const QString& appFolder, QStringList* problems = nullptr);
 
 } // namespace vr

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace vr {
 
@@ -14,7 +17,7 @@ struct FileResult {
 };
 
 // Every file the program writes is windows-1252 text with CR LF line ends. A character the code
-// page cannot hold is written as "?".
+// page cannot hold is written as "?". Every byte reads as a character that writes back as that byte.
 QByteArray EncodeWindows1252(const QString& text);
 QString DecodeWindows1252(const QByteArray& bytes);
 
@@ -23,7 +26,33 @@ inline constexpr QLatin1String kCrLf("\r\n");
 // Line breaks (CR LF, LF or a lone CR) as CR LF.
 QString WithCrLf(const QString& text);
 
-// Writes the whole file in one step: on failure an existing file keeps its old content.
+// Writes the whole file in one step: on failure an existing file keeps its old content. Where the
+// folder takes no new file, a file that may be written is written in place; a device or FIFO is
+// written to, never replaced. Nothing blocks on open: a FIFO that nobody reads fails.
 FileResult SaveFileInOneStep(const QString& path, const QByteArray& bytes);
+
+struct FileWrite {
+    QString path;
+    QByteArray bytes;
+};
+
+// What writing several files together did. On failure `changed` lists the files already replaced
+// (only when a late step failed) and `unchanged` the others, the failed one included.
+struct FilesResult {
+    bool ok = true;
+    QString failed; // the file that failed
+    QString reason;
+    QStringList changed;
+    QStringList unchanged;
+    explicit operator bool() const { return ok; }
+};
+
+// Writes the files all or none as far as the system allows: each is first written beside its
+// target, and only when all of them are ready do they replace their targets, in order.
+FilesResult SaveFilesTogether(const QList<FileWrite>& files);
+
+// Opens an ordinary file for reading; anything else (a folder, FIFO or device) is refused, and
+// opening never blocks.
+FileResult OpenForReading(QFile& file, const QString& path);
 
 } // namespace vr

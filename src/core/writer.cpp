@@ -218,9 +218,12 @@ void AppendBind(QString& out, const GameSettings& page, int slot) {
     const int key = page.binding(slot);
     // An unbound slot would bind Space (" ") or nothing: the game is to skip the line.
     if (key <= kKeyNoneEntry) out += QLatin1String("//");
-    out += QLatin1String("bind \"");
-    out += EngineKeyName(page.game(), key);
-    out += QLatin1String("\" \"");
+    const QString token = EngineKeyName(page.game(), key);
+    // Some engines read a backslash inside quotes as an escape; every engine reads it bare.
+    const bool bare = token == QLatin1String("\\");
+    out += QLatin1String(bare ? "bind " : "bind \"");
+    out += token;
+    out += QLatin1String(bare ? " \"" : "\" \"");
     out += QLatin1String(page.def().slotDefs[slot].command);
     out += QLatin1Char('"');
     out += kCrLf;

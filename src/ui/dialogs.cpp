@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -211,20 +212,24 @@ void DefaultDialog::save() {
     if (FileExists(path) && !AskOverwrite(m_context, this)) return;
 
     // The per-user data folder of an installed copy is made by its first save; a failure shows
-    // as the Default file's.
+    // as the files'.
     QDir().mkpath(folder);
-    const GameSettings& page = m_context.pages.page(game);
-    if (const FileResult written = WriteGameConfig(path, page); !written) {
-        WarnAboutFile(m_context, this, FileProblemText(path, QStringLiteral("saved"), written.reason));
-        return;
-    }
-    if (const FileResult written = SaveNumericDefaults(page, folder); !written) {
-        // The reason names the file that failed.
-        WarnAboutFile(
-            m_context, this,
-            QStringLiteral("The defaults of %1 could not be saved in \"%2\".\n%3")
-                .arg(Latin(GameDefOf(game).name), QDir::toNativeSeparators(folder), written.reason));
-    }
+    const FilesResult saved = SaveGameDefaults(m_context.pages.page(game), folder);
+    if (saved) return;
+    const auto names = [](const QStringList& paths) {
+        QStringList list;
+        for (const QString& path : paths)
+            list << QFileInfo(path).fileName();
+        return list.join(QStringLiteral(", "));
+    };
+    QString text = QStringLiteral("The defaults of %1 could not be saved in \"%2\".\n%3: %4\n")
+                       .arg(Latin(GameDefOf(game).name), QDir::toNativeSeparators(folder),
+                            QFileInfo(saved.failed).fileName(), saved.reason);
+    if (saved.changed.isEmpty())
+        text += QStringLiteral("No file was changed.");
+    else
+        text += QStringLiteral("Saved: %1. Not saved: %2.").arg(names(saved.changed), names(saved.unchanged));
+    WarnAboutFile(m_context, this, text);
 }
 
 // DefaultFilesDialog
@@ -298,12 +303,17 @@ void DefaultFilesDialog::remove() {
     QStringList problems;
     for (const Game g : kAllGames) {
         if (!m_games[g]->isChecked()) continue;
+        bool gone = true;
         for (const QString& name : {DefaultFileName(g), NumericFileName(g), AliasFileName(g)}) {
             const QString path = m_context.dataFolder + name;
             if (!FileExists(path)) continue;
             QFile file(path);
-            if (!file.remove()) problems += FileProblemText(path, QStringLiteral("deleted"), file.errorString());
+            if (file.remove()) continue;
+            problems += FileProblemText(path, QStringLiteral("deleted"), file.errorString());
+            gone = false;
         }
+        // A page whose files are still there keeps the user's edits.
+        if (!gone) continue;
         ResetGameSettings(m_context.pages, g);
         ApplyInitialSelections(m_context.pages);
     }

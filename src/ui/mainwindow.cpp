@@ -188,7 +188,10 @@ Game MainWindow::currentGame() const {
 
 void MainWindow::load(const QString& appFolder, SplashWindow* splash) {
     m_splash = splash;
-    m_context.dataFolder = ResolveDataFolder(appFolder);
+    QStringList pathFileProblems;
+    m_context.dataFolder = ResolveDataFolder(appFolder, &pathFileProblems);
+    for (const QString& problem : pathFileProblems)
+        qWarning("%s", qPrintable(problem));
     if (splash) {
         splash->setTip(QStringLiteral("Loading Complete. Standby..."));
         splash->timer()->stop();

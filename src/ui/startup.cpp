@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QStandardPaths>
 #include <QTimer>
@@ -34,12 +35,30 @@ QString InstanceLockPath() {
     return QDir(folder).filePath(QStringLiteral("vevaruza-rore-%1.lock").arg(UserTag()));
 }
 
-std::unique_ptr<QLockFile> TakeInstanceLock() {
-    auto lock = std::make_unique<QLockFile>(InstanceLockPath());
+InstanceLock TakeInstanceLock() {
+    InstanceLock taken;
+    const QString path = InstanceLockPath();
+    auto lock = std::make_unique<QLockFile>(path);
     // A lock left by a copy that died is taken over; a live copy's lock is never stale.
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) return nullptr;
-    return lock;
+    if (lock->tryLock(0)) {
+        taken.lock = std::move(lock);
+        return taken;
+    }
+    // Only an ordinary file that cannot be locked is another copy's lock.
+    const QFileInfo info(path);
+    if (lock->error() == QLockFile::LockFailedError && info.isFile()) {
+        taken.otherCopy = true;
+        return taken;
+    }
+    const QString where = QDir::toNativeSeparators(path);
+    if (lock->error() == QLockFile::LockFailedError)
+        taken.problem = QStringLiteral("%1 is not a file").arg(where);
+    else if (lock->error() == QLockFile::PermissionError)
+        taken.problem = QStringLiteral("%1 may not be created").arg(where);
+    else
+        taken.problem = QStringLiteral("%1 could not be created").arg(where);
+    return taken;
 }
 
 Startup::Startup(Prompter& prompter, QString appFolder, QObject* parent)
@@ -49,13 +68,15 @@ Startup::~Startup() = default;
 
 bool Startup::begin() {
     m_splash = std::make_unique<SplashWindow>();
-    m_lock = TakeInstanceLock();
-    if (!m_lock) {
+    InstanceLock taken = TakeInstanceLock();
+    if (taken.otherCopy) {
         m_prompter.message(nullptr, QString::fromLatin1(AlreadyRunningTitle),
                            QString::fromLatin1(AlreadyRunningMessage), Prompter::Icon::Information);
         m_splash.reset();
         return false;
     }
+    if (!taken.lock) qWarning("The single-copy guard is off: %s.", qPrintable(taken.problem));
+    m_lock = std::move(taken.lock);
     connect(m_splash->timer(), &QTimer::timeout, this, &Startup::firstTick);
     m_splash->showCentred();
     m_splash->timer()->start();

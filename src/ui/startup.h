@@ -16,8 +16,13 @@ class SplashWindow;
 // Where the per-user lock of a running copy lives.
 QString InstanceLockPath();
 
-// The lock held for the life of a running copy; null when another copy holds it.
-std::unique_ptr<QLockFile> TakeInstanceLock();
+// The lock held for the life of a running copy.
+struct InstanceLock {
+    std::unique_ptr<QLockFile> lock; // null when not taken
+    bool otherCopy = false;          // another copy holds it
+    QString problem;                 // why it could not be taken otherwise
+};
+InstanceLock TakeInstanceLock();
 
 inline constexpr const char* AlreadyRunningMessage = "Vevaruza is allready running";
 inline constexpr const char* AlreadyRunningTitle = "Duvododoza";
@@ -30,7 +35,8 @@ public:
     Startup(Prompter& prompter, QString appFolder, QObject* parent = nullptr);
     ~Startup() override;
 
-    // False when another copy runs: the user has been told and nothing else may start.
+    // False when another copy runs: the user has been told and nothing else may start. A lock that
+    // cannot be taken for another reason is noted on stderr and the program starts unguarded.
     bool begin();
 
     SplashWindow* splash() const { return m_splash.get(); }

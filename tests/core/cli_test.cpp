@@ -5,14 +5,16 @@
 #include "writer.h"
 
 #include "format_helpers.h"
+#include "unprivileged.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
-#ifdef Q_OS_UNIX
-#include <pwd.h>
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -28,10 +30,10 @@ struct Outcome {
     QByteArray err;
 };
 
-Outcome RunProgram(const QString& program, const QStringList& args) {
+Outcome RunProgram(const QString& program, const QStringList& args, int deadlineMs = 30000) {
     QProcess process;
     process.start(program, args);
-    EXPECT_TRUE(process.waitForFinished(30000)) << args.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(process.waitForFinished(deadlineMs)) << args.join(QLatin1Char(' ')).toStdString();
     Outcome run;
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.out = process.readAllStandardOutput();
@@ -122,27 +124,30 @@ TEST_F(Cli, DefaultDataFolderIsTheProgramsOwn) {
                           run.out)); // the shared folder holds no Quake III Arena defaults
 }
 
-TEST_F(Cli, UsageErrorsExitWith2AndOneLineNamingTheGames) {
+// One line each; the games are named only where the game word is wrong or missing.
+TEST_F(Cli, UsageErrorsExitWith2AndOneLine) {
     const QString missing = Path(QStringLiteral("missing"));
-    const QStringList cases[] = {
-        {},
-        {QStringLiteral("config")},
-        {QStringLiteral("config"), QStringLiteral("doom")},
-        {QStringLiteral("config"), QStringLiteral("4")},
-        {QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("quake2")},
-        {QStringLiteral("write"), QStringLiteral("quake")},
-        {QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--bogus")},
-        {QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--data")},
-        {QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--output")},
-        {QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--data"), missing},
+    const std::pair<QStringList, bool> cases[] = {
+        {{}, false},
+        {{QStringLiteral("config")}, true},
+        {{QStringLiteral("config"), QStringLiteral("doom")}, true},
+        {{QStringLiteral("config"), QStringLiteral("4")}, true},
+        {{QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("quake2")}, false},
+        {{QStringLiteral("write"), QStringLiteral("quake")}, false},
+        {{QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--bogus")}, false},
+        {{QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--data")}, false},
+        {{QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--output")}, false},
+        {{QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--output"), QString()}, false},
+        {{QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--output=")}, false},
+        {{QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--data"), missing}, false},
     };
-    for (const QStringList& args : cases) {
+    for (const auto& [args, namesGames] : cases) {
         const Outcome run = RunCli(args);
         SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains("quake, quake2, halflife or quake3")) << run.err.toStdString();
+        EXPECT_EQ(run.err.contains("quake, quake2, halflife or quake3"), namesGames) << run.err.toStdString();
     }
 }
 
@@ -201,20 +206,190 @@ TEST_F(Cli, DamagedDefaultsAreReportedAndTheConfigStillWritten) {
     EXPECT_EQ(out[4], "//bind \"\" \"impulse 10\"");
 }
 
-#ifdef Q_OS_UNIX
-// An unprivileged account to run the program as: root may write into any folder.
-constexpr const char* kTestUser = "vevaruza-test";
+#ifdef Q_OS_LINUX
 
-std::optional<passwd> UnprivilegedUser() {
-    if (const passwd* user = getpwnam(kTestUser)) return *user;
-    QProcess::execute(QStringLiteral("useradd"),
-                      {QStringLiteral("--system"), QStringLiteral("--no-create-home"),
-                       QStringLiteral("--shell"), QStringLiteral("/usr/sbin/nologin"),
-                       QLatin1String(kTestUser)});
-    if (const passwd* user = getpwnam(kTestUser)) return *user;
-    return std::nullopt;
+// ---- files as an ordinary user would have them -------------------------------------------------
+
+struct stat StatOf(const QString& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return st;
 }
 
+void MakeFifo(const QString& path) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0666), 0) << path.toStdString();
+}
+
+// The program run as an unprivileged user, from a copy that user may run.
+class CliAsUser : public Cli {
+  protected:
+    void SetUp() override {
+        Cli::SetUp();
+        QString why;
+        user = UnprivilegedUser(&why);
+        if (!user) GTEST_SKIP() << why.toStdString();
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                              QFile::ReadOther | QFile::ExeOther);
+        program = Path(QStringLiteral("vevaruza-rore-cli"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VR_CLI), program));
+        data = Path(QStringLiteral("data"));
+        ASSERT_TRUE(QDir().mkpath(data));
+    }
+    Outcome Run(const QStringList& args, int deadlineMs = 30000) {
+        const auto [p, a] = AsUser(*user, program, args);
+        return RunProgram(p, a, deadlineMs);
+    }
+    Outcome WriteQuake(const QString& output) {
+        return Run({QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--data"), data,
+                    QStringLiteral("--output"), output});
+    }
+
+    std::optional<TestUser> user;
+    QString program;
+    QString data;
+};
+
+// A game folder owned by an administrator, with a config file the user may write.
+TEST_F(CliAsUser, AFileThatMayBeWrittenIsWrittenInAReadOnlyFolder) {
+    const QString locked = Path(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(locked));
+    const QString writable = locked + QStringLiteral("/autoexec.cfg");
+    const QString readOnly = locked + QStringLiteral("/readonly.cfg");
+    WriteAll(writable, "old\r\n");
+    WriteAll(readOnly, "old\r\n");
+    ASSERT_TRUE(GiveTo(*user, writable));
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadOther);
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    const auto unlock = qScopeGuard(
+        [&] { QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    const ino_t inode = StatOf(writable).st_ino;
+
+    Outcome run = WriteQuake(writable);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(SameBytes(Golden(Game::Quake, false), ReadAll(writable)));
+    EXPECT_EQ(StatOf(writable).st_ino, inode); // in place
+
+    // What the user may not write is still refused and reported.
+    run = WriteQuake(readOnly);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("cannot write " + readOnly.toLocal8Bit() + ": ")) << run.err.toStdString();
+    EXPECT_EQ(ReadAll(readOnly), "old\r\n");
+    const QString fresh = locked + QStringLiteral("/new.cfg");
+    run = WriteQuake(fresh);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("Permission denied")) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+    EXPECT_EQ(QDir(locked).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+    // Where the folder takes new files, the file is still replaced in one step.
+    const QString open = Path(QStringLiteral("open"));
+    ASSERT_TRUE(QDir().mkpath(open));
+    ASSERT_TRUE(GiveTo(*user, open));
+    const QString replaced = open + QStringLiteral("/autoexec.cfg");
+    WriteAll(replaced, "old\r\n");
+    ASSERT_TRUE(GiveTo(*user, replaced));
+    const ino_t before = StatOf(replaced).st_ino;
+    run = WriteQuake(replaced);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(SameBytes(Golden(Game::Quake, false), ReadAll(replaced)));
+    EXPECT_NE(StatOf(replaced).st_ino, before);
+}
+
+// Devices through links in the scratch folder, run as the user: a device node is never replaced.
+TEST_F(CliAsUser, DevicesAreWrittenToNotReplaced) {
+    const QString null = Path(QStringLiteral("null"));
+    const QString full = Path(QStringLiteral("full"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), null));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), full));
+    const dev_t nullDevice = StatOf(QStringLiteral("/dev/null")).st_rdev;
+
+    Outcome run = WriteQuake(null);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty());
+    run = WriteQuake(full);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("cannot write " + full.toLocal8Bit() + ": No space left on device"))
+        << run.err.toStdString();
+
+    EXPECT_EQ(QFileInfo(null).symLinkTarget(), QStringLiteral("/dev/null"));
+    EXPECT_TRUE(S_ISCHR(StatOf(QStringLiteral("/dev/null")).st_mode));
+    EXPECT_EQ(StatOf(QStringLiteral("/dev/null")).st_rdev, nullDevice);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 3);
+}
+
+TEST_F(Cli, AFifoIsWrittenToAndStandardOutputByName) {
+    const QString fifo = Path(QStringLiteral("pipe"));
+    MakeFifo(fifo);
+    const QStringList args{QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--data"),
+                           dir.path(), QStringLiteral("--output")};
+
+    // Nobody reads: the write fails at once rather than waiting.
+    Outcome run = RunProgram(QStringLiteral(VR_CLI), args + QStringList{fifo}, 10000);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(S_ISFIFO(StatOf(fifo).st_mode));
+
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    run = RunProgram(QStringLiteral(VR_CLI), args + QStringList{fifo}, 10000);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QByteArray received(64 * 1024, '\0');
+    const ssize_t n = ::read(reader, received.data(), received.size());
+    ::close(reader);
+    received.resize(std::max<ssize_t>(n, 0));
+    EXPECT_TRUE(SameBytes(Golden(Game::Quake, false), received));
+    EXPECT_TRUE(S_ISFIFO(StatOf(fifo).st_mode));
+
+    run = RunProgram(QStringLiteral(VR_CLI), args + QStringList{QStringLiteral("/dev/stdout")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(SameBytes(Golden(Game::Quake, false), run.out));
+}
+
+// A FIFO named like a defaults or path file would hang the program on open.
+TEST_F(Cli, AFifoIsNoDefaultsOrPathFile) {
+    const QString data = dir.path() + QLatin1Char('/');
+    MakeFifo(data + NumericFileName(Game::Quake));
+    Outcome run = RunProgram(
+        QStringLiteral(VR_CLI),
+        {QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--data"), data}, 10000);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains("warning: " + data.toLocal8Bit() + "Numeric.q_1")) << run.err.toStdString();
+    EXPECT_TRUE(SameBytes(Golden(Game::Quake, false), run.out));
+
+    SaveFilledDefaults(Game::Quake3, data);
+    QFile::remove(data + AliasFileName(Game::Quake3));
+    MakeFifo(data + AliasFileName(Game::Quake3));
+    run = RunProgram(QStringLiteral(VR_CLI),
+                     {QStringLiteral("config"), QStringLiteral("quake3"), QStringLiteral("--data"), data},
+                     10000);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains("Alias.q_3")) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("seta model \"Sorlag/Default\"")); // the Numeric file still applies
+
+    const QString app = Path(QStringLiteral("app/"));
+    ASSERT_TRUE(QDir().mkpath(app));
+    const QString program = app + QStringLiteral("vevaruza-rore-cli");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VR_CLI), program));
+    MakeFifo(app + QLatin1String(PathFileName));
+    run = RunProgram(program, {QStringLiteral("config"), QStringLiteral("quake")}, 10000);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains(PathFileName)) << run.err.toStdString();
+    EXPECT_TRUE(SameBytes(Golden(Game::Quake, false), run.out));
+}
+
+TEST_F(CliAsUser, ADataFolderThatCannotBeReadIsWarnedAbout) {
+    SaveFilledDefaults(Game::Quake, data + QLatin1Char('/'));
+    QFile::setPermissions(data, QFileDevice::Permissions());
+    const Outcome run =
+        Run({QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--data"), data});
+    QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains("warning: ") && run.err.contains("Permission denied"))
+        << run.err.toStdString();
+    EXPECT_TRUE(SameBytes(Golden(Game::Quake, false), run.out));
+}
+#endif
+
+#ifdef Q_OS_LINUX
 // An installed copy: a program folder its user cannot write, the per-user folders under a
 // temporary XDG_DATA_HOME and XDG_CONFIG_HOME that the user owns.
 class InstalledCli : public Cli {
@@ -230,15 +405,15 @@ class InstalledCli : public Cli {
         program = app + QStringLiteral("vevaruza-rore-cli");
         ASSERT_TRUE(QFile::copy(QStringLiteral(VR_CLI), program));
 
-        if (geteuid() == 0) {
-            const std::optional<passwd> user = UnprivilegedUser();
-            if (!user) GTEST_SKIP() << "no user " << kTestUser << " and useradd failed";
-            uid = user->pw_uid;
-            gid = user->pw_gid;
-            asUser = true;
+        QString why;
+        const std::optional<test::TestUser> found = test::UnprivilegedUser(&why);
+        if (!found) GTEST_SKIP() << why.toStdString();
+        user = *found;
+        asUser = user.switched;
+        if (asUser) {
             for (const QString& path : {home, home + QStringLiteral("data/"),
                                         home + QStringLiteral("config/"), userData, userConfig})
-                ASSERT_EQ(chown(QFile::encodeName(path).constData(), uid, gid), 0);
+                ASSERT_TRUE(test::GiveTo(user, path));
         } else {
             ASSERT_EQ(chmod(QFile::encodeName(app).constData(), 0555), 0);
         }
@@ -248,7 +423,7 @@ class InstalledCli : public Cli {
     // The folder becomes the user's, who may then write it.
     void GiveToUser(const QString& folder) {
         if (asUser)
-            ASSERT_EQ(chown(QFile::encodeName(folder).constData(), uid, gid), 0);
+            ASSERT_TRUE(test::GiveTo(user, folder));
         else
             ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0755), 0);
     }
@@ -266,16 +441,12 @@ class InstalledCli : public Cli {
                                program,
                                QStringLiteral("config"),
                                game};
-        if (!asUser) return RunProgram(QStringLiteral("env"), command);
-        command.prepend(QStringLiteral("env"));
-        return RunProgram(QStringLiteral("runuser"),
-                          QStringList{QStringLiteral("-u"), QLatin1String(kTestUser), QStringLiteral("--")} +
-                              command);
+        const auto [run, args] = test::AsUser(user, QStringLiteral("env"), command);
+        return RunProgram(run, args);
     }
 
     QString home, userData, userConfig, app, program;
-    uid_t uid = 0;
-    gid_t gid = 0;
+    test::TestUser user;
     bool asUser = false;
 };
 

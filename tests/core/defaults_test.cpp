@@ -9,6 +9,10 @@
 
 #include <functional>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace vr;
 using namespace vr::test;
 
@@ -122,6 +126,47 @@ TEST_F(DefaultsFiles, AFailedSaveLeavesTheOldFilesAsTheyWere) {
 }
 #endif
 
+// Save as Default: a file that cannot be written leaves all three as they were.
+TEST_F(DefaultsFiles, TheThreeFilesAreSavedAllOrNone) {
+    GameSettings& page = pages.page(Game::Quake);
+    FillPage(page);
+    const QStringList paths{folder + DefaultFileName(Game::Quake), folder + NumericFileName(Game::Quake),
+                            folder + AliasFileName(Game::Quake)};
+    ASSERT_TRUE(SaveGameDefaults(page, folder).ok);
+    EXPECT_EQ(ReadAll(paths[0]), GameConfigText(page));
+    EXPECT_EQ(ReadAll(paths[1]), NumericFileText(page));
+    EXPECT_EQ(ReadAll(paths[2]), AliasFileText(page));
+
+    WriteAll(paths[0], "old");
+    WriteAll(paths[2], "old");
+    ASSERT_TRUE(QFile::remove(paths[1]));
+    ASSERT_TRUE(QDir(folder).mkdir(NumericFileName(Game::Quake)));
+    const FilesResult result = SaveGameDefaults(page, folder);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.failed, paths[1]);
+    EXPECT_FALSE(result.reason.isEmpty());
+    EXPECT_TRUE(result.changed.isEmpty());
+    EXPECT_EQ(result.unchanged, paths);
+    EXPECT_EQ(ReadAll(paths[0]), "old");
+    EXPECT_EQ(ReadAll(paths[2]), "old");
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 3);
+}
+
+#ifdef Q_OS_UNIX
+// A FIFO is written to only when its turn comes; nobody reads this one, so the files before it stay saved.
+TEST_F(DefaultsFiles, ALateFailureNamesWhatWasSaved) {
+    const QString alias = folder + AliasFileName(Game::Quake2);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(alias).constData(), 0666), 0);
+    const FilesResult result = SaveGameDefaults(pages.page(Game::Quake2), folder);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.failed, alias);
+    EXPECT_EQ(result.changed, (QStringList{folder + DefaultFileName(Game::Quake2), folder + NumericFileName(Game::Quake2)}));
+    EXPECT_EQ(result.unchanged, QStringList{alias});
+    EXPECT_EQ(ReadAll(folder + NumericFileName(Game::Quake2)), NumericFileText(pages.page(Game::Quake2)));
+    EXPECT_TRUE(QFileInfo(alias).exists() && !QFileInfo(alias).isFile());
+}
+#endif
+
 // ---- round trips ------------------------------------------------------------------------------
 
 class DefaultsRoundTrip : public ::testing::TestWithParam<std::pair<Game, bool>> {};
@@ -172,6 +217,29 @@ TEST_F(DefaultsFiles, WithoutANumericFileNothingIsLoaded) {
     EXPECT_FALSE(report.numericFound);
     EXPECT_TRUE(report.problems.isEmpty());
     EXPECT_EQ(pages.page(Game::Quake).values(), before);
+}
+
+// Anything but an ordinary file counts as absent, with a line that says so.
+TEST_F(DefaultsFiles, AFolderNamedLikeADefaultsFileIsNoFile) {
+    ASSERT_TRUE(QDir(folder).mkdir(NumericFileName(Game::Quake)));
+    const PageValues before = pages.page(Game::Quake).values();
+    LoadReport report = Load(Game::Quake);
+    EXPECT_FALSE(report.numericFound);
+    ASSERT_EQ(report.problems.size(), 1);
+    EXPECT_TRUE(report.problems[0].startsWith(QStringLiteral("Numeric.q_1:")))
+        << report.problems[0].toStdString();
+    EXPECT_EQ(pages.page(Game::Quake).values(), before);
+
+    WriteNumeric(Game::Quake3, FullNumericLines(Game::Quake3).join("\r\n") + "\r\n");
+    ASSERT_TRUE(QDir(folder).mkdir(AliasFileName(Game::Quake3)));
+    pages.page(Game::Quake3).setText(q3::Alias, QStringLiteral("kept"));
+    report = Load(Game::Quake3);
+    EXPECT_TRUE(report.numericFound);
+    ASSERT_EQ(report.problems.size(), 1);
+    EXPECT_TRUE(report.problems[0].startsWith(QStringLiteral("Alias.q_3:")))
+        << report.problems[0].toStdString();
+    EXPECT_EQ(pages.page(Game::Quake3).text(q3::Alias), QStringLiteral("kept"));
+    EXPECT_EQ(pages.page(Game::Quake3).listPosition(q3::Model), 73);
 }
 
 TEST_F(DefaultsFiles, WithoutAnAliasFileTheAliasBoxKeepsItsText) {

@@ -1,4 +1,5 @@
 #include "paths.h"
+#include "textfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,6 +7,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace vr;
 
@@ -19,8 +24,8 @@ TEST(PathFile, FirstFieldRules) {
     const Case cases[] = {
         {"/data/games\r\nsecond line", "/data/games"},
         {"/data/games\n", "/data/games"},
-        {"   /data/games", "/data/games"},            // leading blanks skipped
-        {"/data/My, Games", "/data/My"},              // a comma ends an unquoted field
+        {"   /data/games", "/data/games"},               // leading blanks skipped
+        {"/data/My, Games", "/data/My"},                 // a comma ends an unquoted field
         {"\"/data/My, Games\",rest", "/data/My, Games"}, // quotes keep it and are dropped
         {"  \"/quoted\" junk", "/quoted"},
         {"\"/unterminated, x", "/unterminated, x"},
@@ -28,6 +33,11 @@ TEST(PathFile, FirstFieldRules) {
         {",/after/comma", ""},
         {"\r\n/second", ""},
         {"", std::nullopt},
+        {"\xEF\xBB\xBF\"/data/My, Games\",rest", "/data/My, Games"}, // a byte order mark is skipped
+        {"\xEF\xBB\xBF  /data/games\r\n", "/data/games"},
+        {"/data/caf\xC3\xA9", "/data/caf\u00e9"},         // UTF-8
+        {"/data/caf\xE9 \x80", "/data/caf\u00e9 \u20ac"}, // not UTF-8: windows-1252
+        {"\"/data/caf\xE9\",\xC3\xA9", "/data/caf\u00e9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.content);
@@ -60,6 +70,43 @@ TEST(Paths, TrailingSeparatorAndExistence) {
     EXPECT_FALSE(FolderExists(QString()));
     EXPECT_TRUE(AppFolder().endsWith(sep));
 }
+
+#ifdef Q_OS_UNIX
+// Only an ordinary file exists as a file, also through a link; nothing else is opened to find out.
+TEST(Paths, OnlyAnOrdinaryFileIsAFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("f.txt");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString fifo = dir.filePath("Numeric.q_1");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    ASSERT_TRUE(QFile::link(file, dir.filePath("to-file")));
+    ASSERT_TRUE(QFile::link(dir.path(), dir.filePath("to-folder")));
+    ASSERT_TRUE(QFile::link(fifo, dir.filePath("to-fifo")));
+    ASSERT_TRUE(QFile::link(dir.filePath("missing"), dir.filePath("dangling")));
+
+    const std::pair<const char*, PathKind> cases[] = {
+        {"f.txt", PathKind::File},     {"to-file", PathKind::File},       {"Numeric.q_1", PathKind::Other},
+        {"to-fifo", PathKind::Other},  {"to-folder", PathKind::Folder},   {"dangling", PathKind::Absent},
+        {"missing", PathKind::Absent}, {"f.txt/below", PathKind::Absent},
+    };
+    for (const auto& [name, kind] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ProbePath(dir.filePath(name)).kind, kind);
+        EXPECT_EQ(FileExists(dir.filePath(name)), kind == PathKind::File);
+        EXPECT_EQ(FolderExists(dir.filePath(name)), kind == PathKind::Folder);
+    }
+    EXPECT_EQ(ProbePath(QString()).kind, PathKind::Absent);
+
+    QFile in;
+    EXPECT_FALSE(OpenForReading(in, fifo).ok); // would block
+    EXPECT_FALSE(in.isOpen());
+    EXPECT_FALSE(OpenForReading(in, dir.path()).ok);
+    EXPECT_TRUE(OpenForReading(in, dir.filePath("to-file")).ok);
+}
+#endif
 
 // The per-user folders lie under a temporary XDG_CONFIG_HOME and XDG_DATA_HOME, so that the
 // tester's own path file plays no part.
@@ -139,10 +186,14 @@ TEST_F(DataFolder, FallsBackToTheProgramFolder) {
         WritePathFile(content);
         EXPECT_EQ(ResolveDataFolder(appFolder), programFolder);
     }
-    // A folder where the path file should be is not a path file.
+    // A folder where the path file should be is not a path file, and is worth a line.
     QFile::remove(app.filePath(PathFileName));
     ASSERT_TRUE(QDir(appFolder).mkdir(PathFileName));
-    EXPECT_EQ(ResolveDataFolder(appFolder), programFolder);
+    QStringList problems;
+    EXPECT_EQ(ResolveDataFolder(appFolder, &problems), programFolder);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].startsWith(QDir::toNativeSeparators(app.filePath(PathFileName)) + ": "))
+        << problems[0].toStdString();
 }
 
 TEST_F(DataFolder, UserFoldersAreTheApplicationsXdgFolders) {

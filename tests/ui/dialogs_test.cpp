@@ -13,6 +13,10 @@
 #include <QPushButton>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace vr;
 
 namespace {
@@ -68,6 +72,9 @@ private slots:
     void loadTickedGames();
     void loadReportsProblemsInGameOrder();
     void removeDeletesAndResets();
+    void saveAsDefaultNamesWhatWasSaved();
+    void saveAsDefaultInAReadOnlyFolder();
+    void removeKeepsThePageWhileItsFilesStay();
 };
 
 void DialogsTest::windows_data() {
@@ -283,7 +290,7 @@ void DialogsTest::saveAsDefaultReportsFailures_data() {
     QTest::addColumn<bool>("defaultWritten");
     QTest::newRow("data folder is a file") << "plain/" << "" << "Default.q_1" << false;
     QTest::newRow("data folder cannot be made") << "plain/sub/" << "" << "Default.q_1" << false;
-    QTest::newRow("Numeric file blocked") << "" << "Numeric.q_1" << "Numeric.q_1" << true;
+    QTest::newRow("Numeric file blocked") << "" << "Numeric.q_1" << "Numeric.q_1" << false;
 }
 
 void DialogsTest::saveAsDefaultReportsFailures() {
@@ -305,6 +312,7 @@ void DialogsTest::saveAsDefaultReportsFailures() {
     QCOMPARE(shown.title, QStringLiteral("Vevaruza Rore"));
     QCOMPARE(shown.icon, Prompter::Icon::Warning);
     QVERIFY2(shown.text.contains(named), qPrintable(shown.text));
+    QVERIFY2(shown.text.contains(QStringLiteral("No file was changed.")), qPrintable(shown.text));
     QCOMPARE(FileExists(h.context.dataFolder + DefaultFileName(Game::Quake)), defaultWritten);
     QVERIFY(!FileExists(h.context.dataFolder + AliasFileName(Game::Quake)));
 }
@@ -322,6 +330,51 @@ void DialogsTest::saveAsDefaultMakesTheDataFolder() {
     QCOMPARE(Harness::read(h.context.dataFolder + DefaultFileName(Game::Quake)), GameConfigText(page));
     QCOMPARE(Harness::read(h.context.dataFolder + NumericFileName(Game::Quake)), NumericFileText(page));
     QCOMPARE(Harness::read(h.context.dataFolder + AliasFileName(Game::Quake)), AliasFileText(page));
+}
+
+// The Alias file is a FIFO nobody reads: it fails only after the two files before it were saved.
+void DialogsTest::saveAsDefaultNamesWhatWasSaved() {
+#ifdef Q_OS_UNIX
+    Harness h;
+    QVERIFY(::mkfifo(QFile::encodeName(h.path(AliasFileName(Game::Quake))).constData(), 0666) == 0);
+    Commands commands(h.context);
+    commands.openSaveAsDefault();
+    Child<QPushButton>(h.context.dialogs[DlgDefault], "Cmd_Default(0)")->click();
+    QCOMPARE(h.prompter.messages.size(), size_t(1));
+    QVERIFY2(h.prompter.messages[0].text.endsWith(
+                 QStringLiteral("Saved: Default.q_1, Numeric.q_1. Not saved: Alias.q_1.")),
+             qPrintable(h.prompter.messages[0].text));
+    QCOMPARE(Harness::read(h.path(NumericFileName(Game::Quake))), NumericFileText(h.pages.page(Game::Quake)));
+#else
+    QSKIP("FIFOs are a Unix thing");
+#endif
+}
+
+// A data folder that takes no new file, with the three files the user may write.
+void DialogsTest::saveAsDefaultInAReadOnlyFolder() {
+#ifdef Q_OS_LINUX
+    QString why;
+    const std::optional<test::TestUser> user = test::UnprivilegedUser(&why);
+    if (!user) QSKIP(qPrintable(why));
+    Harness h;
+    const QStringList names{DefaultFileName(Game::Quake3), NumericFileName(Game::Quake3), AliasFileName(Game::Quake3)};
+    for (const QString& name : names)
+        Harness::write(h.path(name), "old");
+    h.lockFor(*user, names);
+    const test::FileAccessAs asUser(*user);
+    GameSettings& page = h.pages.page(Game::Quake3);
+    page.setText(q3::PlayerName, QStringLiteral("Visor"));
+    h.current = Game::Quake3;
+    Commands commands(h.context);
+    commands.openSaveAsDefault();
+    Child<QPushButton>(h.context.dialogs[DlgDefault], "Cmd_Default(0)")->click();
+    QCOMPARE(h.prompter.messages.size(), size_t(1)); // the question only
+    QCOMPARE(Harness::read(h.path(names[0])), GameConfigText(page));
+    QCOMPARE(Harness::read(h.path(names[1])), NumericFileText(page));
+    QCOMPARE(Harness::read(h.path(names[2])), AliasFileText(page));
+#else
+    QSKIP("permission tests run on Linux only");
+#endif
 }
 
 void DialogsTest::savedGamesOffered_data() {
@@ -435,6 +488,37 @@ void DialogsTest::removeDeletesAndResets() {
     QCOMPARE(h.pages.page(Game::HalfLife).binding(hl::Slot::Forward), 6); // not ticked: kept
     QVERIFY(h.prompter.messages.empty());
     QVERIFY(!h.context.dialogs[DlgRemove]);
+}
+
+// Files that cannot be deleted (a data folder the user may not change): the page keeps its edits.
+void DialogsTest::removeKeepsThePageWhileItsFilesStay() {
+#ifdef Q_OS_LINUX
+    QString why;
+    const std::optional<test::TestUser> user = test::UnprivilegedUser(&why);
+    if (!user) QSKIP(qPrintable(why));
+    Harness h;
+    for (const QString& name : {DefaultFileName(Game::Quake), NumericFileName(Game::Quake)})
+        Harness::write(h.path(name), "x");
+    h.lockFor(*user, {});
+    const test::FileAccessAs asUser(*user);
+    h.pages.page(Game::Quake).setBinding(0, 5);
+    h.pages.page(Game::Quake2).setListPosition(q2::Model, 2);
+
+    Commands commands(h.context);
+    commands.openRemove();
+    QWidget* dialog = h.context.dialogs[DlgRemove];
+    Child<QCheckBox>(dialog, "Check_Remove(0)")->setChecked(true);
+    Child<QPushButton>(dialog, "Cmd_Remove(0)")->click();
+
+    QCOMPARE(h.prompter.messages.size(), size_t(1));
+    QCOMPARE(h.prompter.messages[0].icon, Prompter::Icon::Warning);
+    QVERIFY(h.prompter.messages[0].text.contains(DefaultFileName(Game::Quake)));
+    QVERIFY(FileExists(h.path(DefaultFileName(Game::Quake))));
+    QCOMPARE(h.pages.page(Game::Quake).binding(0), 5);
+    QCOMPARE(h.pages.page(Game::Quake2).listPosition(q2::Model), 2);
+#else
+    QSKIP("permission tests run on Linux only");
+#endif
 }
 
 QTEST_MAIN(DialogsTest)

@@ -4,6 +4,7 @@
 
 #include "appcontext.h"
 #include "fakeprompter.h"
+#include "unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,7 +30,21 @@ struct Harness {
     }
     ~Harness() {
         for (auto& dialog : context.dialogs) delete dialog;
+        if (locked) QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+
+#ifdef Q_OS_LINUX
+    // The scratch folder as an administrator's game folder: the user may read it and write the
+    // files given to them, but add or delete none.
+    void lockFor(const test::TestUser& user, const QStringList& userFiles) {
+        for (const QString& name : userFiles)
+            QVERIFY(test::GiveTo(user, path(name)));
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        locked = true;
+    }
+#endif
+    bool locked = false;
 
     QString folder() const { return QDir::toNativeSeparators(dir.path()) + QDir::separator(); }
     QString path(const QString& name) const { return folder() + name; }

@@ -42,6 +42,8 @@ private slots:
     void lineEndsAreSavedAsCrLf_data();
     void lineEndsAreSavedAsCrLf();
     void busyCursorWhileTheTextIsReadAndDropped();
+    void everyByteValueSavesUnchanged();
+    void saveIntoAReadOnlyFolder();
 };
 
 void EditorTest::fileTitleCaption_data() {
@@ -185,6 +187,44 @@ void EditorTest::busyCursorWhileTheTextIsReadAndDropped() {
     // A file that cannot be read gives the cursor back too.
     QVERIFY(!e.editor.openInEditor(e.h.dir.path(), QStringLiteral("folder")));
     QVERIFY(!QApplication::overrideCursor());
+}
+
+// All 256 byte values, the line ends as CR LF pairs between them.
+void EditorTest::everyByteValueSavesUnchanged() {
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b) {
+        if (b == '\r' || b == '\n') continue;
+        bytes.append(static_cast<char>(b));
+        if (b % 32 == 31) bytes.append("\r\n");
+    }
+    Editor e;
+    Harness::write(e.h.path("all.bin"), bytes);
+    QVERIFY(e.editor.openInEditor(e.h.path("all.bin"), QStringLiteral("all.bin")));
+    e.answer("copy.bin");
+    e.press(2);
+    QVERIFY(e.h.prompter.messages.empty());
+    QCOMPARE(Harness::read(e.h.path("copy.bin")), bytes);
+}
+
+// A file the user may write, in a folder that takes no new file.
+void EditorTest::saveIntoAReadOnlyFolder() {
+#ifdef Q_OS_LINUX
+    QString why;
+    const std::optional<test::TestUser> user = test::UnprivilegedUser(&why);
+    if (!user) QSKIP(qPrintable(why));
+    Editor e;
+    Harness::write(e.h.path("AUTOEXEC.CFG"), "old");
+    e.h.lockFor(*user, {QStringLiteral("AUTOEXEC.CFG")});
+    const test::FileAccessAs asUser(*user);
+    e.text()->setPlainText(QStringLiteral("bind x \"+attack\""));
+    e.answer("AUTOEXEC.CFG");
+    e.press(2);
+    QCOMPARE(e.h.prompter.messages.size(), size_t(1)); // the question only
+    QCOMPARE(Harness::read(e.h.path("AUTOEXEC.CFG")), QByteArray("bind x \"+attack\""));
+    QCOMPARE(e.title(), QStringLiteral("Autoexec.cfg"));
+#else
+    QSKIP("permission tests run on Linux only");
+#endif
 }
 
 QTEST_MAIN(EditorTest)

@@ -7,6 +7,7 @@
 #include "program.h"
 #include "splash.h"
 #include "startup.h"
+#include "unprivileged.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -278,6 +279,50 @@ private slots:
         }
         QCOMPARE(user.config, xdg.filePath(QStringLiteral("config/vevaruza-rore/")));
         QCOMPARE(user.data, xdg.filePath(QStringLiteral("data/vevaruza-rore/")));
+    }
+
+    // Only a lock another copy holds stops the start; a folder in its place does not.
+    void aLockThatCannotBeTakenIsNoOtherCopy() {
+        const QString lockPath = InstanceLockPath();
+        QVERIFY(QDir().mkdir(lockPath));
+        const auto unblock = qScopeGuard([&] { QDir().rmdir(lockPath); });
+        QTemporaryDir program;
+        FakePrompter prompter;
+        Startup startup(prompter, program.path());
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(QStringLiteral("^The single-copy guard is off: .*\\.lock is not a file\\.$")));
+        QVERIFY(startup.begin());
+        QSignalSpy shown(&startup, &Startup::mainWindowShown);
+        QVERIFY(shown.wait(5000));
+        QVERIFY(startup.mainWindow()->isVisible());
+        QVERIFY(prompter.messages.empty());
+    }
+
+    // A user who may not write the runtime folder.
+    void aRuntimeFolderThatCannotBeWrittenIsNoOtherCopy() {
+#ifdef Q_OS_LINUX
+        QString why;
+        const std::optional<test::TestUser> user = test::UnprivilegedUser(&why);
+        if (!user) QSKIP(qPrintable(why));
+        if (!user->switched) QSKIP("the runtime folder is this user's own");
+        // The program's folder where the user can reach it; the runtime folder is root's.
+        QTemporaryDir program(QStringLiteral("/tmp/vevaruza-rore-test-XXXXXX"));
+        QFile::setPermissions(program.path(),
+                              QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        const test::FileAccessAs asUser(*user);
+        FakePrompter prompter;
+        Startup startup(prompter, program.path());
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral(
+                                 "^The single-copy guard is off: .*\\.lock may not be created\\.$")));
+        QVERIFY(startup.begin());
+        QSignalSpy shown(&startup, &Startup::mainWindowShown);
+        QVERIFY(shown.wait(5000));
+        QVERIFY(prompter.messages.empty());
+#else
+        QSKIP("permission tests run on Linux only");
+#endif
     }
 
     void aDamagedDefaultsFileIsNotedOnStderrOnly() {

@@ -35,7 +35,7 @@ private slots:
     void writesCurrentGame();
     void unwritablePathIsReported_data();
     void unwritablePathIsReported();
-    void readOnlyFolderKeepsOldFile();
+    void readOnlyFolderTakesAWritableFile();
     void fileDialogSetUp();
     void configFilterIgnoresCase();
 };
@@ -111,27 +111,35 @@ void SaveAsTest::unwritablePathIsReported() {
     QCOMPARE(QDir(h.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"plain"});
 }
 
-void SaveAsTest::readOnlyFolderKeepsOldFile() {
+// A game folder the user may not add files to, holding a config file the user may write.
+void SaveAsTest::readOnlyFolderTakesAWritableFile() {
+#ifdef Q_OS_LINUX
+    QString why;
+    const std::optional<test::TestUser> user = test::UnprivilegedUser(&why);
+    if (!user) QSKIP(qPrintable(why));
     Harness h;
-    const QString folder = h.dir.filePath(QStringLiteral("locked"));
-    QVERIFY(QDir().mkdir(folder));
-    const QString path = QDir::toNativeSeparators(folder + QStringLiteral("/q.cfg"));
+    h.current = kHalfLife;
+    const QString path = h.path(QStringLiteral("q.cfg"));
     Harness::write(path, "old");
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-    const auto unlock = qScopeGuard([&] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
-    {
-        QFile probe(folder + QStringLiteral("/probe"));
-        if (probe.open(QIODevice::WriteOnly)) QSKIP("folder permissions do not bind this user");
-    }
+    h.lockFor(*user, {QStringLiteral("q.cfg")});
+    const test::FileAccessAs asUser(*user);
     h.prompter.fileAnswers.push_back({path, QStringLiteral("q.cfg")});
-    h.prompter.okCancelAnswers.push_back(true);
+    const QString fresh = h.path(QStringLiteral("new.cfg"));
+    h.prompter.fileAnswers.push_back({fresh, QStringLiteral("new.cfg")});
 
     Commands(h.context).saveAs();
+    QCOMPARE(h.prompter.messages.size(), size_t(1)); // the question only
+    QCOMPARE(Harness::read(path), GameConfigText(h.pages.page(kHalfLife)));
 
-    QCOMPARE(h.prompter.messages.size(), size_t(2)); // the question, then the warning
+    // No new file can be made there: that is reported.
+    Commands(h.context).saveAs();
+    QCOMPARE(h.prompter.messages.size(), size_t(2));
     QCOMPARE(h.prompter.messages[1].icon, Prompter::Icon::Warning);
-    QVERIFY(h.prompter.messages[1].text.contains(path));
-    QCOMPARE(Harness::read(path), QByteArray("old"));
+    QVERIFY(h.prompter.messages[1].text.contains(QDir::toNativeSeparators(fresh)));
+    QVERIFY(!QFile::exists(fresh));
+#else
+    QSKIP("permission tests run on Linux only");
+#endif
 }
 
 void SaveAsTest::fileDialogSetUp() {
