@@ -501,7 +501,7 @@ void DialogsTest::removeKeepsThePageWhileItsFilesStay() {
         Harness::write(h.path(name), "x");
     h.lockFor(*user, {});
     const test::FileAccessAs asUser(*user);
-    h.pages.page(Game::Quake).setBinding(0, 5);
+    h.pages.page(Game::Quake).setBinding(q1::Slot::Attack, 5);
     h.pages.page(Game::Quake2).setListPosition(q2::Model, 2);
 
     Commands commands(h.context);
@@ -514,7 +514,7 @@ void DialogsTest::removeKeepsThePageWhileItsFilesStay() {
     QCOMPARE(h.prompter.messages[0].icon, Prompter::Icon::Warning);
     QVERIFY(h.prompter.messages[0].text.contains(DefaultFileName(Game::Quake)));
     QVERIFY(FileExists(h.path(DefaultFileName(Game::Quake))));
-    QCOMPARE(h.pages.page(Game::Quake).binding(0), 5);
+    QCOMPARE(h.pages.page(Game::Quake).binding(q1::Slot::Attack), 5);
     QCOMPARE(h.pages.page(Game::Quake2).listPosition(q2::Model), 2);
 #else
     QSKIP("permission tests run on Linux only");
