@@ -83,14 +83,18 @@ void BM_EditorOpenAndClose50MB(benchmark::State& state) {
     QCoreApplication::processEvents();
     const double start = ResidentMegabytes();
 
-    double open = 0, closed = 0, closeSeconds = 0;
+    double open = 0, closed = 0, closeSeconds = 0, filledSeconds = 0;
     for (auto _ : state) {
         if (!editor.openInEditor(path, QStringLiteral("large.cfg")))
             state.SkipWithError("cannot open the file");
         benchmark::DoNotOptimize(window.grab()); // up to the first picture of the text
         state.PauseTiming();
-        open = ResidentMegabytes();
         QElapsedTimer timer;
+        timer.start();
+        while (editor.isFilling())
+            QCoreApplication::processEvents();
+        filledSeconds = timer.elapsed() / 1000.0; // the rest of the file, while the window answers
+        open = ResidentMegabytes();
         timer.start();
         editor.closeEditor();
         QCoreApplication::processEvents();
@@ -103,6 +107,7 @@ void BM_EditorOpenAndClose50MB(benchmark::State& state) {
     state.counters["closed_MB"] = closed;
     state.counters["closed_over_start_MB"] = closed - start;
     state.counters["close_s"] = closeSeconds;
+    state.counters["filled_after_s"] = filledSeconds;
 }
 BENCHMARK(BM_EditorOpenAndClose50MB)
     ->ArgName("line_bytes")

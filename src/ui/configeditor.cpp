@@ -10,7 +10,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
+
+#include <algorithm>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -62,6 +66,11 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
+// The document's cost is by line: a large file shows this much at once and takes the rest in
+// slices small enough to keep the window answering.
+constexpr qsizetype kShownAtOnce = qsizetype(1) << 20;
+constexpr qsizetype kSlice = qsizetype(1) << 17;
+
 // A large text leaves its lines in many small heap blocks; hand them back to the system.
 void ReleaseFreedMemory() {
 #if defined(__GLIBC__)
@@ -109,6 +118,10 @@ ConfigEditor::ConfigEditor(AppContext& context, QWidget* parent)
     setTabOrder(save, close);
     setTabOrder(close, open);
 
+    m_fill = new QTimer(this);
+    m_fill->setInterval(0);
+    connect(m_fill, &QTimer::timeout, this, &ConfigEditor::fillSlice);
+
     connect(open, &QPushButton::clicked, this, &ConfigEditor::openFile);
     connect(close, &QPushButton::clicked, this, &ConfigEditor::closeEditor);
     connect(save, &QPushButton::clicked, this, &ConfigEditor::saveFile);
@@ -134,12 +147,27 @@ bool ConfigEditor::openInEditor(const QString& path, const QString& title) {
             QString text = DecodeWindows1252(bytes);
             bytes = QByteArray();
             UnifyLineEnds(text);
-            m_text->setPlainText(text);
+            stopFill();
+            if (text.size() <= kShownAtOnce) {
+                m_text->setPlainText(text);
+            } else {
+                const qsizetype cut = text.lastIndexOf(QLatin1Char('\n'), kShownAtOnce) + 1;
+                const qsizetype shown = cut > 0 ? cut : kShownAtOnce;
+                // The slices are the file's, not the user's: they are no steps to undo.
+                m_text->document()->setUndoRedoEnabled(false);
+                m_text->setPlainText(text.left(shown));
+                m_rest = std::move(text);
+                m_restAt = shown;
+            }
         }
     }
     if (!failure.isNull()) {
         WarnAboutFile(m_context, m_context.mainWindow, FileProblemText(path, QStringLiteral("read"), failure));
         return false;
+    }
+    if (isFilling()) {
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        m_fill->start();
     }
     m_title->setText(FileTitleCaption(title));
     show();
@@ -148,7 +176,35 @@ bool ConfigEditor::openInEditor(const QString& path, const QString& title) {
     return true;
 }
 
+void ConfigEditor::fillSlice() {
+    const qsizetype count = std::min(kSlice, m_rest.size() - m_restAt);
+    QTextCursor end(m_text->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(m_rest.mid(m_restAt, count));
+    m_restAt += count;
+    if (m_restAt >= m_rest.size()) stopFill();
+}
+
+void ConfigEditor::completeFill() {
+    if (!isFilling()) return;
+    const BusyCursor busy;
+    QTextCursor end(m_text->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(m_rest.mid(m_restAt));
+    stopFill();
+}
+
+void ConfigEditor::stopFill() {
+    if (!isFilling()) return;
+    m_fill->stop();
+    m_rest = QString();
+    m_restAt = 0;
+    m_text->document()->setUndoRedoEnabled(true);
+    QApplication::restoreOverrideCursor();
+}
+
 void ConfigEditor::closeEditor() {
+    stopFill();
     {
         const BusyCursor busy;
         m_text->clear();
@@ -164,6 +220,7 @@ void ConfigEditor::saveFile() {
     const Prompter::FileChoice choice = m_context.prompter.saveFile(parent);
     if (choice.path.isEmpty()) return;
     if (FileExists(choice.path) && !AskOverwrite(m_context, parent)) return;
+    completeFill();
     const FileResult written = SaveFileInOneStep(choice.path, EncodeWindows1252(WithCrLf(EditorText(*m_text))));
     if (!written) {
         WarnAboutFile(m_context, parent, FileProblemText(choice.path, QStringLiteral("saved"), written.reason));

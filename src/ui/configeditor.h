@@ -6,6 +6,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QTimer;
 
 namespace vr {
 
@@ -21,7 +22,10 @@ public:
     explicit ConfigEditor(AppContext& context, QWidget* parent = nullptr);
 
     // Shows the file, read as windows-1252 text; false (and nothing changed) when it cannot be read.
+    // A large file shows its beginning at once and the rest follows in slices while the window
+    // stays usable; Save waits for the rest, Close drops it.
     bool openInEditor(const QString& path, const QString& title);
+    bool isFilling() const { return !m_rest.isNull(); }
 
 public slots:
     void openFile();    // File > Open File (Ctrl+O) and the editor's own Open button
@@ -33,9 +37,16 @@ signals:
     void editorClosed(); // ... and undoes that
 
 private:
+    void fillSlice();
+    void completeFill();
+    void stopFill();
+
     AppContext& m_context;
     QPlainTextEdit* m_text;
     QLabel* m_title;
+    QTimer* m_fill;
+    QString m_rest; // the whole text of a file still being filled in; null when none is
+    qsizetype m_restAt = 0;
 };
 
 } // namespace vr

@@ -2,6 +2,7 @@
 
 #include "configeditor.h"
 #include "dlg_harness.h"
+#include "textfile.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -44,6 +45,7 @@ private slots:
     void busyCursorWhileTheTextIsReadAndDropped();
     void everyByteValueSavesUnchanged();
     void saveIntoAReadOnlyFolder();
+    void largeFileShowsAtOnceAndFillsIn();
 };
 
 void EditorTest::fileTitleCaption_data() {
@@ -225,6 +227,43 @@ void EditorTest::saveIntoAReadOnlyFolder() {
 #else
     QSKIP("permission tests run on Linux only");
 #endif
+}
+
+// A file of 3 MB: its beginning is shown at once, the rest follows while the window answers; Save
+// writes it whole even before the rest has arrived, Close drops what has not.
+void EditorTest::largeFileShowsAtOnceAndFillsIn() {
+    QByteArray bytes;
+    for (int i = 0; bytes.size() < 3'000'000; ++i)
+        bytes += "bind \"x\" \"+attack\" // line " + QByteArray::number(i) + " \xe9\r\n";
+    const QString shown = DecodeWindows1252(bytes).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    Editor e;
+    Harness::write(e.h.path("BIG.CFG"), bytes);
+
+    QVERIFY(e.editor.openInEditor(e.h.path("BIG.CFG"), QStringLiteral("BIG.CFG")));
+    QVERIFY(e.editor.isFilling());
+    QCOMPARE(e.opened.size(), 1);
+    QVERIFY(shown.startsWith(e.text()->toPlainText()));
+    QVERIFY(e.text()->toPlainText().size() < shown.size());
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    QTRY_VERIFY_WITH_TIMEOUT(!e.editor.isFilling(), 60000);
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(e.text()->toPlainText(), shown);
+    QVERIFY(!e.text()->document()->isUndoAvailable());
+
+    // Saved at once, before the rest arrived.
+    QVERIFY(e.editor.openInEditor(e.h.path("BIG.CFG"), QStringLiteral("BIG.CFG")));
+    QVERIFY(e.editor.isFilling());
+    e.answer("COPY.CFG");
+    e.press(2);
+    QVERIFY(!e.editor.isFilling());
+    QCOMPARE(Harness::read(e.h.path("COPY.CFG")), bytes);
+
+    // Closed before the rest arrived.
+    QVERIFY(e.editor.openInEditor(e.h.path("BIG.CFG"), QStringLiteral("BIG.CFG")));
+    e.press(1);
+    QVERIFY(!e.editor.isFilling());
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(e.text()->toPlainText().isEmpty());
 }
 
 QTEST_MAIN(EditorTest)
