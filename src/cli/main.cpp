@@ -3,10 +3,12 @@
 
 #include "defaults.h"
 #include "games.h"
+#include "importer.h"
 #include "paths.h"
 #include "writer.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
@@ -40,8 +42,12 @@ int UsageError(const QString& message) {
 QString HelpText() {
     return QStringLiteral(
                "Usage: %1 config GAME [--data DIR] [--output FILE]\n"
-               "Writes GAME's config file, byte for byte as Save As writes it, for the page that start-up\n"
-               "builds: the initial selections, then the defaults saved in the data folder.\n"
+               "       %1 import GAME FILE [--data DIR]\n"
+               "config: writes GAME's config file, byte for byte as Save As writes it, for the page that\n"
+               "start-up builds: the initial selections, then the defaults saved in the data folder.\n"
+               "import: reads the config FILE as GAME's console reads it into a fresh page and saves that\n"
+               "page as GAME's defaults, as Save as Default does; what the page cannot hold goes into its\n"
+               "alias text. A summary goes to standard error.\n"
                "\n"
                "  GAME           %2\n"
                "  --data DIR     folder of the Numeric and Alias files (default: the folder the\n"
@@ -50,7 +56,8 @@ QString HelpText() {
                "  --help         show this text\n"
                "  --version      show the version\n"
                "\n"
-               "Exit status: 0 written, 1 the output could not be written, 2 wrong usage.\n"
+               "Exit status: 0 written, 1 the output could not be written (import: FILE could not be read\n"
+               "or the defaults could not be saved), 2 wrong usage.\n"
                "Defaults that cannot be read or applied are reported and the config is still written.\n")
         .arg(QLatin1String(kProgram), QLatin1String(kGameChoices));
 }
@@ -76,6 +83,26 @@ bool TakeValue(const QStringList& args, qsizetype& i, const QString& name, QStri
     }
     value = args[++i];
     return true;
+}
+
+// import GAME FILE: the file onto a fresh page, saved as the game's defaults.
+int ImportIntoDefaults(Game game, const QString& file, const QString& dataFolder) {
+    const ParseResult read = ReadConfigFile(game, file);
+    if (!read) {
+        Print(stderr, QStringLiteral("%1: cannot import %2: %3\n").arg(QLatin1String(kProgram), file, read.problem));
+        return OutputFailed;
+    }
+    GamePages pages;
+    ApplyInitialSelections(pages);
+    GameSettings& page = pages.page(game);
+    const ImportSummary summary = ApplyImport(page, read.config);
+    if (const FileResult saved = SaveGameDefaults(page, dataFolder); !saved) {
+        Print(stderr, QStringLiteral("%1: cannot save the defaults in %2: %3\n")
+                          .arg(QLatin1String(kProgram), dataFolder, saved.reason));
+        return OutputFailed;
+    }
+    Print(stderr, ImportSummaryText(summary, QFileInfo(file).fileName(), game) + QLatin1Char('\n'));
+    return Success;
 }
 
 } // namespace
@@ -119,11 +146,17 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (positional.isEmpty()) return UsageError(QStringLiteral("missing command \"config\""));
-    if (positional[0] != QLatin1String("config"))
+    if (positional.isEmpty()) return UsageError(QStringLiteral("missing command \"config\" or \"import\""));
+    const bool importing = positional[0] == QLatin1String("import");
+    if (positional[0] != QLatin1String("config") && !importing)
         return UsageError(QStringLiteral("unknown command %1").arg(positional[0]));
     if (positional.size() < 2) return UsageError(QStringLiteral("missing GAME"));
-    if (positional.size() > 2) return UsageError(QStringLiteral("unexpected argument %1").arg(positional[2]));
+    const qsizetype arguments = importing ? 3 : 2;
+    if (positional.size() < arguments) return UsageError(QStringLiteral("missing FILE"));
+    if (positional.size() > arguments)
+        return UsageError(QStringLiteral("unexpected argument %1").arg(positional[arguments]));
+    if (importing && !options.output.isEmpty())
+        return UsageError(QStringLiteral("--output belongs to \"config\", not \"import\""));
     const std::optional<Game> game = GameFromWord(positional[1]);
     if (!game) return UsageError(QStringLiteral("unknown game %1").arg(positional[1]));
 
@@ -136,6 +169,7 @@ int main(int argc, char** argv) {
     } else {
         dataFolder = ResolveDataFolder(AppFolder());
     }
+    if (importing) return ImportIntoDefaults(*game, positional[2], dataFolder);
 
     GamePages pages;
     ApplyInitialSelections(pages);

@@ -1,6 +1,7 @@
 #include "defaults.h"
 
 #include "paths.h"
+#include "writer.h"
 
 #include <QFile>
 
@@ -406,6 +407,13 @@ FileResult SaveNumericDefaults(const GameSettings& page, const QString& dataFold
     result = SaveFileInOneStep(InFolder(dataFolder, alias), AliasFileText(page));
     if (!result) return FileResult::failure(alias + QLatin1String(": ") + result.reason);
     return {};
+}
+
+FileResult SaveGameDefaults(const GameSettings& page, const QString& dataFolder) {
+    const QString name = DefaultFileName(page.game());
+    if (const FileResult written = WriteGameConfig(InFolder(dataFolder, name), page); !written)
+        return FileResult::failure(name + QLatin1String(": ") + written.reason);
+    return SaveNumericDefaults(page, dataFolder);
 }
 
 LoadReport LoadGameDefaults(GameSettings& page, const QString& dataFolder) {

@@ -21,6 +21,9 @@ QByteArray AliasFileText(const GameSettings& page);
 // the first failure, whose reason starts with the file's name ("Numeric.q_2: ...").
 FileResult SaveNumericDefaults(const GameSettings& page, const QString& dataFolder);
 
+// Save as Default's three files: the Default file (the config), then the Numeric and Alias files.
+FileResult SaveGameDefaults(const GameSettings& page, const QString& dataFolder);
+
 // What loading one game's defaults did. `problems` names file and line of anything that could not
 // be read or applied ("Numeric.q_1:27: ..."); an absent Numeric file is no problem. A Numeric file
 // that cannot be read whole applies nothing; a value its setting cannot take stops the applying there.

@@ -16,6 +16,8 @@ constexpr std::array<char16_t, 32> kHighControls = {
 
 char EncodeOne(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    // The five bytes the code page leaves undefined decode to themselves, and so come back.
+    if (c >= 0x80 && c < 0xA0 && kHighControls[c - 0x80] == 0) return static_cast<char>(c);
     for (size_t i = 0; i < kHighControls.size(); ++i) {
         if (kHighControls[i] == c && c != 0) return static_cast<char>(0x80 + i);
     }

@@ -76,6 +76,7 @@ private:
     QMenu* m_editMenu = nullptr;
     QAction* m_saveDefault = nullptr;
     QAction* m_saveAs = nullptr;
+    QAction* m_import = nullptr;
     QAction* m_removeDefaults = nullptr;
     QPointer<QWidget> m_splash;
     bool m_shuttingDown = false;
