@@ -10,10 +10,13 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <optional>
 #include <span>
+#include <unordered_map>
 
 namespace vr {
 
@@ -112,33 +115,59 @@ QString WithoutComments(QStringView text) {
     return out;
 }
 
-// The commands of one line: split at ";" outside quotes, as the command buffers do.
-void SplitLine(QStringView line, const Dialect& dialect, std::vector<QStringView>& out) {
+// Calls `command(text, line)` for every command: the text split into lines at CR LF, LF or CR, and
+// each line at ";" outside quotes, as the command buffers do. Stops where `command` says false.
+template <typename F> bool ForEachCommand(QStringView text, const Dialect& dialect, F&& command) {
+    const QChar* p = text.data();
+    const qsizetype n = text.size();
     qsizetype start = 0;
+    int line = 1;
     bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (c == QLatin1Char('"')) {
-            quoted = !quoted;
-        } else if (!quoted && c == QLatin1Char(';')) {
-            out.push_back(line.mid(start, i - start));
+    bool comment = false;
+    for (qsizetype i = 0; i <= n; ++i) {
+        const char16_t c = i < n ? p[i].unicode() : u'\n';
+        if (c == u'\n' || c == u'\r') {
+            if (!comment && !command(text.mid(start, i - start), line)) return false;
+            if (c == u'\r' && i + 1 < n && p[i + 1] == QLatin1Char('\n')) ++i;
             start = i + 1;
-        } else if (!quoted && dialect.comment == Comment::AfterBlank && At(line, i, '/', '/') &&
-                   (i == 0 || IsBlank(line[i - 1]))) {
-            out.push_back(line.mid(start, i - start));
-            return;
+            ++line;
+            quoted = comment = false;
+        } else if (comment) {
+        } else if (c == u'"') {
+            quoted = !quoted;
+        } else if (quoted) {
+        } else if (c == u';') {
+            if (!command(text.mid(start, i - start), line)) return false;
+            start = i + 1;
+        } else if (dialect.comment == Comment::AfterBlank && c == u'/' && i + 1 < n &&
+                   p[i + 1] == QLatin1Char('/') && (i == 0 || p[i - 1].unicode() <= ' ')) {
+            if (!command(text.mid(start, i - start), line)) return false;
+            comment = true;
         }
     }
-    out.push_back(line.mid(start));
+    return true;
 }
 
 bool IsSingle(QChar c, const Dialect& dialect) {
-    return c.unicode() < 0x80 && c.unicode() != 0 && std::strchr(dialect.singleChars, c.toLatin1());
+    if (!*dialect.singleChars || c.unicode() >= 0x80 || c.unicode() <= ' ') return false;
+    for (const char* single = dialect.singleChars; *single; ++single) {
+        if (c.unicode() == static_cast<char16_t>(*single)) return true;
+    }
+    return false;
+}
+
+// Names are compared without case; most are lower case already and need no copy.
+QString Lower(const QString& text) {
+    for (const QChar c : text) {
+        if ((c.unicode() >= 'A' && c.unicode() <= 'Z') || c.unicode() >= 0x80) return text.toLower();
+    }
+    return text;
 }
 
 // One command as the console's tokenizer reads it. An empty text: nothing to run.
 ImportCommand Tokenize(QStringView text, const Dialect& dialect) {
     ImportCommand command;
+    command.tokens.reserve(4);
     const qsizetype n = text.size();
     qsizetype i = 0;
     qsizetype first = -1;
@@ -266,10 +295,9 @@ ParseResult ParseConfigText(Game game, const QByteArray& input) {
     if (input.size() > kImportSizeLimit) return Failure(TooLarge());
     if (input.contains('\0'))
         return Failure(QStringLiteral("The file holds NUL bytes: it is not a text file."));
-    QByteArrayView bytes(input);
     // An editor's UTF-8 mark; the engines reading with signed characters take it for blanks.
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
-    const QString text = DecodeWindows1252(bytes.toByteArray());
+    const bool marked = input.startsWith("\xEF\xBB\xBF");
+    const QString text = DecodeWindows1252(marked ? input.sliced(3) : input);
     const Dialect& dialect = kDialects[game];
     const lines::Section& section = lines::SectionOf(game);
 
@@ -304,24 +332,19 @@ ParseResult ParseConfigText(Game game, const QByteArray& input) {
         pagePart = uncommented;
     }
 
-    std::vector<QStringView> pieces;
-    const std::vector<QStringView> lineViews = SplitLines(pagePart);
-    for (size_t lineIndex = 0; lineIndex < lineViews.size(); ++lineIndex) {
-        const QStringView line = lineViews[lineIndex];
-        pieces.clear();
-        SplitLine(line, dialect, pieces);
-        for (const QStringView piece : pieces) {
-            if (piece.size() > kImportCommandLimit) {
-                return Failure(
-                    QStringLiteral("Line %1 holds a command longer than the %2 characters a console "
-                                   "reads.")
-                        .arg(lineIndex + 1)
-                        .arg(kImportCommandLimit));
-            }
-            ImportCommand command = Tokenize(piece, dialect);
-            if (!command.text.isEmpty()) config.commands.push_back(std::move(command));
+    QString problem;
+    const bool read = ForEachCommand(pagePart, dialect, [&](QStringView piece, int line) {
+        if (piece.size() > kImportCommandLimit) {
+            problem = QStringLiteral("Line %1 holds a command longer than the %2 characters a console reads.")
+                          .arg(line)
+                          .arg(kImportCommandLimit);
+            return false;
         }
-    }
+        ImportCommand command = Tokenize(piece, dialect);
+        if (!command.text.isEmpty()) config.commands.push_back(std::move(command));
+        return true;
+    });
+    if (!read) return Failure(problem);
     result.ok = true;
     return result;
 }
@@ -349,28 +372,89 @@ QString KeyIdentity(const QString& token) {
     if (token.size() == 1) return token.toLower();
     if (token == QLatin1String("\\\\")) return QStringLiteral("\\");
     const QString upper = token.toUpper();
-    static const QHash<QString, QString> named = {
-        {QStringLiteral("SEMICOLON"), QStringLiteral(";")},
-        {QStringLiteral("SPACE"), QStringLiteral(" ")},
-        {QStringLiteral("TAB"), QStringLiteral("\t")},
-        {QStringLiteral("ENTER"), QStringLiteral("\r")},
-        {QStringLiteral("ESCAPE"), QStringLiteral("\x1b")},
-        {QStringLiteral("BACKSPACE"), QStringLiteral("\x7f")},
+    struct Named {
+        const char* name;
+        const char* character;
     };
-    return named.value(upper, upper);
+    static constexpr Named kNamed[] = {{"SEMICOLON", ";"}, {"SPACE", " "},     {"TAB", "\t"},
+                                       {"ENTER", "\r"},    {"ESCAPE", "\x1b"}, {"BACKSPACE", "\x7f"}};
+    for (const Named& named : kNamed) {
+        if (upper == QLatin1String(named.name)) return QLatin1String(named.character);
+    }
+    return upper;
 }
 
 QString CommandWords(const QString& command) {
-    return command.simplified().toLower();
+    bool simple = !command.isEmpty() && !IsBlank(command.front()) && !IsBlank(command.back());
+    for (qsizetype i = 1; simple && i < command.size(); ++i)
+        simple = !(IsBlank(command[i]) && (command[i] != QLatin1Char(' ') || IsBlank(command[i - 1])));
+    return Lower(simple ? command : command.simplified());
+}
+
+// A plain decimal number; the consoles' own reading (atof) takes more, but not as the same text.
+std::optional<double> Number(QStringView text) {
+    char buffer[64];
+    if (text.isEmpty() || text.size() >= static_cast<qsizetype>(sizeof buffer)) return std::nullopt;
+    qsizetype i = 0;
+    size_t used = 0;
+    if (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+')) {
+        if (text[0] == QLatin1Char('-')) buffer[used++] = '-';
+        ++i;
+    }
+    int digits = 0;
+    int points = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (c == '.')
+            ++points;
+        else
+            return std::nullopt;
+        buffer[used++] = static_cast<char>(c);
+    }
+    if (digits == 0 || points > 1) return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(buffer, buffer + used, value);
+    if (error != std::errc() || end != buffer + used) return std::nullopt;
+    return value;
+}
+
+// Qt's string hash is seeded and slow for a few dozen short names per line.
+struct NameHash {
+    size_t operator()(const QString& name) const noexcept {
+        size_t hash = 14695981039346656037ull;
+        for (const QChar c : name)
+            hash = (hash ^ c.unicode()) * 1099511628211ull;
+        return hash;
+    }
+};
+template <typename T> using NameMap = std::unordered_map<QString, T, NameHash>;
+
+template <typename T> T Find(const NameMap<T>& map, const QString& name, T otherwise) {
+    const auto found = map.find(name);
+    return found == map.end() ? otherwise : found->second;
 }
 
 // What the importer reads of one game's tables.
 struct GameTables {
-    QHash<QString, int> keys;   // key identity: the first list position that the writer names so
-    QHash<QString, int> slotOf; // a slot's command words: the slot
-    // A variable or switch the page's lines set ("name", "+mlook"): the lines that set it.
-    QHash<QString, std::vector<const ConfigLine*>> targets;
-    QHash<QString, QString> synonyms; // another name the engine has for a target; never taken
+    NameMap<int> keys;                    // key identity: the first list position the writer names so
+    std::array<int, kKeyCount> sameKey{}; // a list position: the first one the writer names the same
+    NameMap<int> slotOf;                  // a slot's command words: the slot
+    // The variables and switches the page's lines set ("name", "+mlook"), by number: their lines.
+    std::vector<std::vector<const ConfigLine*>> targetLines;
+    struct TargetName {
+        int target;
+        bool synonym; // another name the engine has for it; never taken
+    };
+    NameMap<TargetName> targets; // lower-case name: the target
+    // Per setting: a slider's labels, by position from its least, with the number each shows.
+    struct Label {
+        QString text;
+        std::optional<double> number;
+    };
+    std::vector<std::vector<Label>> sliderLabels;
+    QStringList modelTokens; // Quake3ModelName of every position of the model list
 };
 
 // Quake keeps the player's name and colours in variables of its own as well.
@@ -385,23 +469,45 @@ GameTables BuildTables(Game game) {
     GameTables tables;
     const GameDef& def = GameDefOf(game);
     for (int key = kKeyCount - 1; key > kKeyNoneEntry; --key)
-        tables.keys.insert(KeyIdentity(EngineKeyName(game, key)), key);
+        tables.keys[KeyIdentity(EngineKeyName(game, key))] = key;
+    for (int key = kKeyNoneEntry + 1; key < kKeyCount; ++key)
+        tables.sameKey[static_cast<size_t>(key)] = tables.keys.at(KeyIdentity(EngineKeyName(game, key)));
     for (int slot = 0; slot < static_cast<int>(def.slotDefs.size()); ++slot)
-        tables.slotOf.insert(CommandWords(QLatin1String(def.slotDefs[slot].command)), slot);
+        tables.slotOf[CommandWords(QLatin1String(def.slotDefs[slot].command))] = slot;
     for (const ConfigLine& line : lines::SectionOf(game).lines) {
-        QString target;
+        QString name;
         if (line.kind == LineKind::Value)
-            target = QString::fromLatin1(line.text)
-                         .split(QLatin1Char(' '), Qt::SkipEmptyParts)
-                         .constLast()
-                         .toLower();
+            name = QString::fromLatin1(line.text)
+                       .split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                       .constLast()
+                       .toLower();
         else if (line.kind == LineKind::Bare)
-            target = QString::fromLatin1(line.value.on).toLower();
-        if (!target.isEmpty()) tables.targets[target].push_back(&line);
+            name = QString::fromLatin1(line.value.on).toLower();
+        if (name.isEmpty()) continue;
+        if (!tables.targets.count(name)) {
+            tables.targets[name] = {static_cast<int>(tables.targetLines.size()), false};
+            tables.targetLines.emplace_back();
+        }
+        tables.targetLines[static_cast<size_t>(tables.targets.at(name).target)].push_back(&line);
+    }
+    tables.sliderLabels.resize(def.settings.size());
+    for (size_t s = 0; s < def.settings.size(); ++s) {
+        if (def.settings[s].kind != Kind::Slider) continue;
+        const SliderDef& slider = def.settings[s].slider;
+        for (int position = slider.minimum; position <= slider.maximum; ++position) {
+            const QString text = SliderLabelText(slider.rule, position).value_or(QString()).trimmed();
+            tables.sliderLabels[s].push_back({text, Number(text)});
+        }
+    }
+    if (game == Game::Quake3) {
+        for (int position = 0; position < static_cast<int>(def.settings[q3::Model].entries.size());
+             ++position)
+            tables.modelTokens << Quake3ModelName(position);
     }
     for (const Synonym& synonym : kSynonyms) {
         if (synonym.game == game)
-            tables.synonyms.insert(QLatin1String(synonym.name), QLatin1String(synonym.target));
+            tables.targets[QLatin1String(synonym.name)] = {
+                tables.targets.at(QLatin1String(synonym.target)).target, true};
     }
     return tables;
 }
@@ -431,26 +537,6 @@ struct Proposal {
     int number = 0;
     QString text;
 };
-
-// A plain decimal number; the consoles' own reading (atof) takes more, but not as the same text.
-std::optional<double> Number(QStringView text) {
-    qsizetype i = 0;
-    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) ++i;
-    int digits = 0;
-    int points = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i].isDigit() && text[i].unicode() < 0x80)
-            ++digits;
-        else if (text[i] == QLatin1Char('.'))
-            ++points;
-        else
-            return std::nullopt;
-    }
-    if (digits == 0 || points > 1) return std::nullopt;
-    bool ok = false;
-    const double value = text.toString().toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
-}
 
 bool SameValue(const QString& value, const QString& reference) {
     const std::optional<double> a = Number(value);
@@ -490,11 +576,10 @@ Fit ReadSlider(const GameSettings& page, int s, const QString& value, std::vecto
     double nearestDistance = 0;
     std::optional<double> low;
     std::optional<double> high;
+    const auto& labels = TablesOf(page.game()).sliderLabels[static_cast<size_t>(s)];
     for (int position = slider.minimum; position <= slider.maximum; ++position) {
-        const std::optional<QString> label = SliderLabelText(slider.rule, position);
-        if (!label) continue;
-        const QString shown = label->trimmed();
-        const std::optional<double> labelNumber = Number(shown);
+        const auto& [shown, labelNumber] = labels[static_cast<size_t>(position - slider.minimum)];
+        if (shown.isEmpty()) continue;
         if (shown == value || (number && labelNumber && *number == *labelNumber)) {
             out.push_back({s, position});
             return Fit::Exact;
@@ -518,12 +603,12 @@ Fit ReadQuake3Model(const GameSettings& page, int s, const QString& value, std::
         out.push_back({s, -1});
         return Fit::Exact;
     }
-    const int count = static_cast<int>(page.setting(s).entries.size());
+    const QStringList& tokens = TablesOf(page.game()).modelTokens;
     int near = -1;
     // The game takes a model without a skin as its default skin.
     const QString withSkin = value.contains(QLatin1Char('/')) ? value : value + QLatin1String("/default");
-    for (int position = 0; position < count; ++position) {
-        const QString token = Quake3ModelName(position);
+    for (int position = 0; position < tokens.size(); ++position) {
+        const QString& token = tokens[position];
         if (token == value) {
             out.push_back({s, position});
             return Fit::Exact;
@@ -564,7 +649,10 @@ Fit ReadPiece(const GameSettings& page, const Piece& piece, const QString& value
     case From::ListPositionOrZero: {
         const std::optional<int> n = WholeNumber(value);
         const int lowest = piece.from == From::ListPosition ? -1 : 0;
-        if (!n || *n < lowest || *n >= page.listEntries(s).size()) return Fit::None;
+        const qsizetype entries = page.setting(s).entriesFor
+                                      ? EntriesFor(page, s, out).size()
+                                      : static_cast<qsizetype>(page.setting(s).entries.size());
+        if (!n || *n < lowest || *n >= entries) return Fit::None;
         out.push_back({s, *n});
         return Fit::Exact;
     }
@@ -595,10 +683,10 @@ Fit ReadPiece(const GameSettings& page, const Piece& piece, const QString& value
 }
 
 // What a value line of the file gives its settings; `values` are the words after the variable.
-Fit ReadLine(const GameSettings& page, const ConfigLine& line, const QStringList& values,
+Fit ReadLine(const GameSettings& page, const ConfigLine& line, std::span<const QString> values,
              std::vector<Proposal>& out) {
     if (line.kind == LineKind::Bare) {
-        if (!values.isEmpty()) return Fit::None;
+        if (!values.empty()) return Fit::None;
         out.push_back({line.value.setting, 1});
         return Fit::Exact;
     }
@@ -669,9 +757,11 @@ bool InEffect(const GameSettings& page, const Proposal& p) {
 // What one command of the file is to the page.
 struct Reading {
     enum Role { Other, ResetsAll, Key, Variable } role = Other;
-    QString target;     // "key:<identity>" or the variable's name
-    QStringList values; // a variable's words after its name
+    int target = -1;    // a variable's number, or for a key its list position or its name
+    QString keyName;    // a key outside the list
+    int firstValue = 0; // a variable's words after its name start here
     bool takeable = false;
+    bool changesByValue = false;
     Fit fit = Fit::None;
     std::vector<Proposal> proposals;
     int slot = -1; // a bind line's slot and key, where the page has both
@@ -682,10 +772,16 @@ Reading Classify(const ImportCommand& command, const GameTables& tables, const D
     Reading r;
     const QStringList& t = command.tokens;
     if (t.isEmpty()) return r;
-    const QString name = t[0].toLower();
-    const auto variable = [&](const QString& word) {
-        const QString lower = word.toLower();
-        return tables.synonyms.value(lower, lower);
+    const QString name = Lower(t[0]);
+    const auto second = [&] { return Lower(t[1]); };
+    const auto variable = [&](const QString& lower, int values) {
+        const auto found = tables.targets.find(lower);
+        if (found == tables.targets.end()) return false;
+        r.role = Reading::Variable;
+        r.target = found->second.target;
+        r.firstValue = values;
+        r.takeable = command.plain && !found->second.synonym;
+        return true;
     };
     if (OneOf(kResetsAll, name)) {
         r.role = Reading::ResetsAll;
@@ -694,33 +790,24 @@ Reading Classify(const ImportCommand& command, const GameTables& tables, const D
         const QString identity = KeyIdentity(t[1]);
         if (identity.isEmpty()) return r;
         r.role = Reading::Key;
-        r.target = QLatin1String("key:") + identity;
-        if (name == QLatin1String("bind") && t.size() == 3 && command.plain) {
-            r.key = tables.keys.value(identity, kNoSelection);
-            r.slot = tables.slotOf.value(CommandWords(t[2]), -1);
-            r.takeable = r.key != kNoSelection && r.slot >= 0;
+        r.key = Find(tables.keys, identity, kNoSelection);
+        if (r.key == kNoSelection) r.keyName = identity;
+        if (name == QLatin1String("bind") && t.size() == 3 && command.plain && r.key != kNoSelection) {
+            r.slot = Find(tables.slotOf, CommandWords(t[2]), -1);
+            r.takeable = r.slot >= 0;
         }
-    } else if (OneOf(kSetLike, name) && t.size() >= 3 && tables.targets.contains(variable(t[1]))) {
-        r.role = Reading::Variable;
-        r.target = variable(t[1]);
-        r.values = t.mid(2);
-        r.takeable =
-            command.plain && OneOf(dialect.setCommands, name) && !tables.synonyms.contains(t[1].toLower());
-    } else if ((name == QLatin1String("reset") || OneOf(kChangesByValue, name)) && t.size() >= 2 &&
-               tables.targets.contains(variable(t[1]))) {
-        r.role = Reading::Variable;
-        r.target = variable(t[1]);
-    } else if ((name.startsWith(QLatin1Char('+')) || name.startsWith(QLatin1Char('-'))) &&
-               tables.targets.contains(QLatin1Char('+') + name.mid(1))) {
-        r.role = Reading::Variable;
-        r.target = QLatin1Char('+') + name.mid(1);
-        r.values = t.mid(1);
-        r.takeable = command.plain && name.startsWith(QLatin1Char('+'));
-    } else if (t.size() >= 2 && tables.targets.contains(variable(t[0]))) {
-        r.role = Reading::Variable;
-        r.target = variable(t[0]);
-        r.values = t.mid(1);
-        r.takeable = command.plain && !tables.synonyms.contains(name);
+    } else if (t.size() >= 3 && OneOf(kSetLike, name)) {
+        if (variable(second(), 2)) r.takeable = r.takeable && OneOf(dialect.setCommands, name);
+    } else if (t.size() >= 2 && (name == QLatin1String("reset") || OneOf(kChangesByValue, name))) {
+        if (variable(second(), 2)) {
+            r.takeable = false;
+            r.changesByValue = name != QLatin1String("reset");
+        }
+    } else if (name.startsWith(QLatin1Char('+')) || name.startsWith(QLatin1Char('-'))) {
+        if (variable(QLatin1Char('+') + name.mid(1), 1))
+            r.takeable = r.takeable && name.startsWith(QLatin1Char('+'));
+    } else if (t.size() >= 2) {
+        variable(name, 1);
     }
     return r;
 }
@@ -728,7 +815,7 @@ Reading Classify(const ImportCommand& command, const GameTables& tables, const D
 } // namespace
 
 int KeyFromToken(Game game, const QString& token) {
-    return TablesOf(game).keys.value(KeyIdentity(token), kNoSelection);
+    return Find(TablesOf(game).keys, KeyIdentity(token), kNoSelection);
 }
 
 ImportSummary ApplyImport(GameSettings& page, const ParsedConfig& config) {
@@ -738,19 +825,33 @@ ImportSummary ApplyImport(GameSettings& page, const ParsedConfig& config) {
     const std::vector<ImportCommand>& commands = config.commands;
     const size_t count = commands.size();
 
+    // Every key and variable by number: the variables first, then the list's keys, then the keys
+    // outside the list.
+    const int variables = static_cast<int>(tables.targetLines.size());
+    QHash<QString, int> otherKeys;
     std::vector<Reading> readings;
     readings.reserve(count);
-    QHash<QString, size_t> last;  // a key's or variable's last command: the one the game keeps
-    QSet<QString> changedByValue; // toggled and the like: their lines stay as they are, in order
-    for (size_t i = 0; i < count; ++i) {
-        readings.push_back(Classify(commands[i], tables, kDialects[game]));
-        const Reading& r = readings.back();
-        if (r.role == Reading::Key || r.role == Reading::Variable) last.insert(r.target, i);
-        if (r.role == Reading::Variable && !commands[i].tokens.isEmpty() &&
-            OneOf(kChangesByValue, commands[i].tokens[0].toLower()))
-            changedByValue.insert(r.target);
+    for (const ImportCommand& command : commands) {
+        Reading r = Classify(command, tables, kDialects[game]);
+        if (r.role == Reading::Key) {
+            r.target = r.key != kNoSelection
+                           ? variables + r.key
+                           : variables + kKeyCount +
+                                 static_cast<int>(otherKeys.emplace(r.keyName, otherKeys.size()).value());
+        }
+        readings.push_back(std::move(r));
     }
-    const auto live = [&](size_t i) { return last.value(readings[i].target) == i; };
+    // A key's or variable's last command is the one the game keeps.
+    std::vector<size_t> last(static_cast<size_t>(variables + kKeyCount + otherKeys.size()), count);
+    std::vector<bool> changedByValue(
+        static_cast<size_t>(variables)); // their lines stay as they are, in order
+    for (size_t i = 0; i < count; ++i) {
+        const Reading& r = readings[i];
+        if (r.role != Reading::Key && r.role != Reading::Variable) continue;
+        last[static_cast<size_t>(r.target)] = i;
+        if (r.changesByValue) changedByValue[static_cast<size_t>(r.target)] = true;
+    }
+    const auto live = [&](size_t i) { return last[static_cast<size_t>(readings[i].target)] == i; };
 
     ImportSummary summary;
     summary.ownFile = config.ownFile;
@@ -759,21 +860,20 @@ ImportSummary ApplyImport(GameSettings& page, const ParsedConfig& config) {
     // elsewhere leaves the slot that held it.
     for (const ParsedConfig::UnboundSlot& unbound : config.unboundSlots)
         page.setBinding(unbound.slot, unbound.key);
-    QSet<QString> fileKeys;
+    std::array<bool, kKeyCount> fileKeys{};
     std::vector<int> slotTaker(static_cast<size_t>(page.slotCount()), -1);
     for (size_t i = 0; i < count; ++i) {
         Reading& r = readings[i];
         if (r.role != Reading::Key || !live(i)) continue;
-        fileKeys.insert(r.target);
+        if (r.key != kNoSelection) fileKeys[static_cast<size_t>(r.key)] = true;
         if (r.takeable && slotTaker[static_cast<size_t>(r.slot)] < 0)
             slotTaker[static_cast<size_t>(r.slot)] = static_cast<int>(i);
         else
-            r.slot = -1;
+            r.takeable = false;
     }
     for (int slot = 0; slot < page.slotCount(); ++slot) {
         const int key = page.binding(slot);
-        if (key > kKeyNoneEntry &&
-            fileKeys.contains(QLatin1String("key:") + KeyIdentity(EngineKeyName(game, key))))
+        if (key > kKeyNoneEntry && fileKeys[static_cast<size_t>(tables.sameKey[static_cast<size_t>(key)])])
             page.setBinding(slot, kKeyNoneEntry);
     }
     for (int slot = 0; slot < page.slotCount(); ++slot) {
@@ -786,8 +886,13 @@ ImportSummary ApplyImport(GameSettings& page, const ParsedConfig& config) {
     // Settings, in file order: a later line wins, as in the game.
     for (size_t i = 0; i < count; ++i) {
         Reading& r = readings[i];
-        if (r.role != Reading::Variable || !r.takeable || changedByValue.contains(r.target)) continue;
-        r.fit = ReadLine(page, *tables.targets.value(r.target).front(), r.values, r.proposals);
+        if (r.role != Reading::Variable || !r.takeable || changedByValue[static_cast<size_t>(r.target)])
+            continue;
+        const QStringList& words = commands[i].tokens;
+        const std::span<const QString> values(words.constData() + r.firstValue,
+                                              static_cast<size_t>(words.size() - r.firstValue));
+        r.fit =
+            ReadLine(page, *tables.targetLines[static_cast<size_t>(r.target)].front(), values, r.proposals);
         if (r.fit == Fit::None || !live(i)) continue;
         for (const Proposal& p : r.proposals)
             Apply(page, p);
@@ -812,17 +917,17 @@ ImportSummary ApplyImport(GameSettings& page, const ParsedConfig& config) {
             break;
         case Reading::Key:
             if (live(i)) {
-                fate = r.takeable && r.slot >= 0 ? Drop : Raw;
+                fate = r.takeable ? Drop : Raw;
             } else {
                 // Dropped where the page binds the key to the same command anyway.
+                const int bound = r.slot >= 0 ? page.binding(r.slot) : kNoSelection;
                 const bool written =
-                    r.slot >= 0 && r.key != kNoSelection && page.binding(r.slot) > kKeyNoneEntry &&
-                    KeyIdentity(EngineKeyName(game, page.binding(r.slot))) == r.target.mid(4);
+                    bound > kKeyNoneEntry && tables.sameKey[static_cast<size_t>(bound)] == r.key;
                 fate = written ? Drop : Commented;
             }
             break;
         case Reading::Variable:
-            if (changedByValue.contains(r.target)) break;
+            if (changedByValue[static_cast<size_t>(r.target)]) break;
             if (live(i)) {
                 if (r.fit != Fit::None && inEffect(r)) {
                     fate = r.fit == Fit::Exact ? Drop : Raw;
