@@ -42,7 +42,7 @@ Finished Cli(const QStringList& args) {
 }
 
 class CliImport : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("data")));
@@ -59,7 +59,7 @@ TEST_F(CliImport, SavesTheImportedPageAsTheGamesDefaults) {
         WriteAll(Path(QStringLiteral("autoexec.cfg")), file);
 
         const Finished imported = Cli({QStringLiteral("import"), word, Path(QStringLiteral("autoexec.cfg")),
-                                  QStringLiteral("--data"), Data()});
+                                       QStringLiteral("--data"), Data()});
         EXPECT_EQ(imported.exitCode, 0) << imported.err.toStdString();
         EXPECT_TRUE(imported.out.isEmpty());
         EXPECT_TRUE(imported.err.contains("Keys taken:")) << imported.err.toStdString();
@@ -82,9 +82,11 @@ TEST_F(CliImport, AFileThatCannotBeReadSavesNothing) {
         WriteAll(QDir(Data()).filePath(DefaultFileName(game)), old);
     QByteArray binary("bind w +forward\n\0\0", 18);
     WriteAll(Path(QStringLiteral("binary.cfg")), binary);
-    const QString cases[] = {Path(QStringLiteral("missing.cfg")), dir.path(), Path(QStringLiteral("binary.cfg"))};
+    const QString cases[] = {Path(QStringLiteral("missing.cfg")), dir.path(),
+                             Path(QStringLiteral("binary.cfg"))};
     for (const QString& file : cases) {
-        const Finished run = Cli({QStringLiteral("import"), QStringLiteral("quake"), file, QStringLiteral("--data"), Data()});
+        const Finished run =
+            Cli({QStringLiteral("import"), QStringLiteral("quake"), file, QStringLiteral("--data"), Data()});
         EXPECT_EQ(run.exitCode, 1) << file.toStdString();
         EXPECT_TRUE(run.err.contains("cannot import")) << run.err.toStdString();
         EXPECT_EQ(ReadAll(QDir(Data()).filePath(DefaultFileName(Game::Quake))), old);
@@ -97,11 +99,12 @@ TEST_F(CliImport, WrongUsageExitsWithTwo) {
     const QStringList cases[] = {
         {QStringLiteral("import"), QStringLiteral("quake")},
         {QStringLiteral("import"), QStringLiteral("doom"), Path(QStringLiteral("a.cfg"))},
-        {QStringLiteral("import"), QStringLiteral("quake"), Path(QStringLiteral("a.cfg")), QStringLiteral("extra")},
-        {QStringLiteral("import"), QStringLiteral("quake"), Path(QStringLiteral("a.cfg")), QStringLiteral("--output"),
-         Path(QStringLiteral("b.cfg"))},
-        {QStringLiteral("import"), QStringLiteral("quake"), Path(QStringLiteral("a.cfg")), QStringLiteral("--data"),
-         Path(QStringLiteral("no such folder"))},
+        {QStringLiteral("import"), QStringLiteral("quake"), Path(QStringLiteral("a.cfg")),
+         QStringLiteral("extra")},
+        {QStringLiteral("import"), QStringLiteral("quake"), Path(QStringLiteral("a.cfg")),
+         QStringLiteral("--output"), Path(QStringLiteral("b.cfg"))},
+        {QStringLiteral("import"), QStringLiteral("quake"), Path(QStringLiteral("a.cfg")),
+         QStringLiteral("--data"), Path(QStringLiteral("no such folder"))},
     };
     for (const QStringList& args : cases) {
         const Finished run = Cli(args);
@@ -116,8 +119,10 @@ TEST_F(CliImport, WrongUsageExitsWithTwo) {
 // Tests run as root, whom permissions do not stop: the unreadable file is tried as "nobody".
 TEST_F(CliImport, AnUnreadableFileIsReportedToAnUnprivilegedUser) {
     const QString runuser = QStandardPaths::findExecutable(QStringLiteral("runuser"));
-    if (geteuid() != 0 || runuser.isEmpty()) GTEST_SKIP() << "needs root and runuser to act as an unprivileged user";
-    if (Start(QStringLiteral("id"), {QStringLiteral("nobody")}).exitCode != 0) GTEST_SKIP() << "no user nobody";
+    if (geteuid() != 0 || runuser.isEmpty())
+        GTEST_SKIP() << "needs root and runuser to act as an unprivileged user";
+    if (Start(QStringLiteral("id"), {QStringLiteral("nobody")}).exitCode != 0)
+        GTEST_SKIP() << "no user nobody";
     const QString file = Path(QStringLiteral("secret.cfg"));
     WriteAll(file, "bind w +forward\n");
     ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
@@ -126,8 +131,8 @@ TEST_F(CliImport, AnUnreadableFileIsReportedToAnUnprivilegedUser) {
     ASSERT_TRUE(QFile::setPermissions(Data(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                   QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
     const Finished run = Start(runuser, {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
-                                    QStringLiteral(VR_CLI), QStringLiteral("import"), QStringLiteral("quake"), file,
-                                    QStringLiteral("--data"), Data()});
+                                         QStringLiteral(VR_CLI), QStringLiteral("import"),
+                                         QStringLiteral("quake"), file, QStringLiteral("--data"), Data()});
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("cannot import")) << run.err.toStdString();
     EXPECT_TRUE(QDir(Data()).isEmpty());

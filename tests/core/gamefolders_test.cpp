@@ -13,17 +13,20 @@ TEST(GameFolders, OnlyThoseThatExistEachOnceInGameOrder) {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     QDir dir(home.path());
-    for (const char* folder : {".q3a/baseq3", ".yq2/baseq2", ".local/share/Steam/steamapps/common/Half-Life/valve",
-                               ".darkplaces/id1", ".xash3d"})
+    for (const char* folder :
+         {".q3a/baseq3", ".yq2/baseq2", ".local/share/Steam/steamapps/common/Half-Life/valve",
+          ".darkplaces/id1", ".xash3d"})
         ASSERT_TRUE(dir.mkpath(QLatin1String(folder)));
     // ~/.steam/steam is usually a link to Steam's own folder.
     ASSERT_TRUE(dir.mkpath(QStringLiteral(".steam")));
-    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral(".local/share/Steam")), dir.filePath(QStringLiteral(".steam/steam"))));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral(".local/share/Steam")),
+                            dir.filePath(QStringLiteral(".steam/steam"))));
 
     const QString root = QDir(home.path()).canonicalPath();
-    const QStringList expected = {root + QStringLiteral("/.darkplaces/id1"), root + QStringLiteral("/.yq2/baseq2"),
-                                  root + QStringLiteral("/.local/share/Steam/steamapps/common/Half-Life/valve"),
-                                  root + QStringLiteral("/.q3a/baseq3")};
+    const QStringList expected = {
+        root + QStringLiteral("/.darkplaces/id1"), root + QStringLiteral("/.yq2/baseq2"),
+        root + QStringLiteral("/.local/share/Steam/steamapps/common/Half-Life/valve"),
+        root + QStringLiteral("/.q3a/baseq3")};
     EXPECT_EQ(ExistingGameConfigFolders(home.path()), expected);
 }
 
@@ -40,7 +43,9 @@ TEST(GameFolders, EveryGameHasPerUserAndSteamFolders) {
     };
     for (const auto& c : cases) {
         const QStringList folders = GameConfigFolders(c.game, QStringLiteral("/h"));
-        EXPECT_TRUE(folders.contains(QLatin1String(c.perUser))) << folders.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(folders.contains(QLatin1String(c.steam))) << folders.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(folders.contains(QLatin1String(c.perUser)))
+            << folders.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(folders.contains(QLatin1String(c.steam)))
+            << folders.join(QLatin1Char('\n')).toStdString();
     }
 }
