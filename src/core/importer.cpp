@@ -975,7 +975,7 @@ QString ImportSummaryText(const ImportSummary& summary, const QString& fileName,
                 .arg(summary.keys)
                 .arg(summary.aliasLines);
     if (summary.commented > 0)
-        text += QStringLiteral(" (%1 of them kept as comments, as they would undo the page's lines)")
+        text += QStringLiteral("\nOf them kept as comments, as they would undo the page: %1")
                     .arg(summary.commented);
     if (summary.ownFile) text += QStringLiteral("\nThe file's own alias text was taken back as it was.");
     return text;

@@ -610,8 +610,8 @@ TEST(ImportSummary, NamesTheCounts) {
     const QString text = ImportSummaryText({3, 4, 5, 2, false}, QStringLiteral("autoexec.cfg"), Game::Quake2);
     EXPECT_TRUE(text.contains(QLatin1String("autoexec.cfg"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QLatin1String("Quake II"))) << text.toStdString();
-    for (const char* part :
-         {"Settings taken: 3", "Keys taken: 4", "alias text: 5", "2 of them kept as comments"})
+    for (const char* part : {"Settings taken: 3", "Keys taken: 4", "alias text: 5",
+                             "kept as comments, as they would undo the page: 2"})
         EXPECT_TRUE(text.contains(QLatin1String(part))) << part;
 }
 
