@@ -61,14 +61,6 @@ constexpr const char* kSetLike[] = {"set", "seta", "sets", "setu"};
 constexpr const char* kResetsAll[] = {"unbindall", "cvar_restart", "resetall", "resetcfg"};
 constexpr const char* kChangesByValue[] = {"toggle", "cycle", "inc"};
 
-template <size_t N> bool OneOf(const char* const (&words)[N], const QString& word) {
-    return std::any_of(std::begin(words), std::end(words),
-                       [&](const char* w) { return word == QLatin1String(w); });
-}
-bool OneOf(std::span<const char* const> words, const QString& word) {
-    return std::any_of(words.begin(), words.end(), [&](const char* w) { return word == QLatin1String(w); });
-}
-
 bool IsBlank(QChar c) {
     return c.unicode() <= ' ';
 }
@@ -81,8 +73,8 @@ bool At(QStringView text, qsizetype i, char a, char b) {
 
 // ioquake3 drops comments in its command buffer, before splitting; "/* */" may span lines.
 QString WithoutComments(QStringView text) {
-    QString out;
-    out.reserve(text.size());
+    QString result(text.size(), Qt::Uninitialized);
+    QChar* out = result.data();
     bool quoted = false;
     bool slash = false;
     bool star = false;
@@ -92,7 +84,7 @@ QString WithoutComments(QStringView text) {
             if (At(text, i, '*', '/')) {
                 star = false;
                 ++i;
-                out += QLatin1Char(' ');
+                *out++ = QLatin1Char(' ');
             }
             continue;
         }
@@ -110,9 +102,10 @@ QString WithoutComments(QStringView text) {
             ++i;
             continue;
         }
-        out += c;
+        *out++ = c;
     }
-    return out;
+    result.truncate(out - result.constData());
+    return result;
 }
 
 // Calls `command(text, line)` for every command: the text split into lines at CR LF, LF or CR, and
@@ -156,18 +149,11 @@ bool IsSingle(QChar c, const Dialect& dialect) {
     return false;
 }
 
-// Names are compared without case; most are lower case already and need no copy.
-QString Lower(const QString& text) {
-    for (const QChar c : text) {
-        if ((c.unicode() >= 'A' && c.unicode() <= 'Z') || c.unicode() >= 0x80) return text.toLower();
-    }
-    return text;
-}
-
-// One command as the console's tokenizer reads it. An empty text: nothing to run.
-ImportCommand Tokenize(QStringView text, const Dialect& dialect) {
+// One command as the console's tokenizer reads it, its words added to `words`. An empty text:
+// nothing to run.
+ImportCommand Tokenize(QStringView text, const Dialect& dialect, std::vector<QStringView>& words) {
     ImportCommand command;
-    command.tokens.reserve(4);
+    command.firstWord = static_cast<qsizetype>(words.size());
     const qsizetype n = text.size();
     qsizetype i = 0;
     qsizetype first = -1;
@@ -182,7 +168,7 @@ ImportCommand Tokenize(QStringView text, const Dialect& dialect) {
             const qsizetype start = ++i;
             while (i < n && text[i] != QLatin1Char('"'))
                 ++i;
-            command.tokens << text.mid(start, i - start).toString();
+            words.push_back(text.mid(start, i - start));
             if (i < n)
                 ++i;
             else
@@ -191,7 +177,7 @@ ImportCommand Tokenize(QStringView text, const Dialect& dialect) {
             continue;
         }
         if (IsSingle(text[i], dialect)) {
-            command.tokens << QString(text[i]);
+            words.push_back(text.mid(i, 1));
             end = ++i;
             continue;
         }
@@ -202,11 +188,12 @@ ImportCommand Tokenize(QStringView text, const Dialect& dialect) {
             if (text[i].unicode() >= 0x80) command.plain = false;
             ++i;
         }
-        command.tokens << text.mid(start, i - start).toString();
+        words.push_back(text.mid(start, i - start));
         end = i;
     }
+    command.wordCount = static_cast<qsizetype>(words.size()) - command.firstWord;
     if (first < 0) return command;
-    command.text = text.mid(first, end - first).toString();
+    command.text = text.mid(first, end - first);
     if (dialect.macros || dialect.dropsUnmatchedQuote) {
         // Quake II expands macros and counts quotes over the whole command, its comment included.
         bool quoted = false;
@@ -217,13 +204,14 @@ ImportCommand Tokenize(QStringView text, const Dialect& dialect) {
                 command.plain = false;
         }
         if (quoted && dialect.dropsUnmatchedQuote) {
-            command.tokens.clear();
+            words.resize(static_cast<size_t>(command.firstWord));
+            command.wordCount = 0;
             command.plain = false;
-            command.text = text.trimmed().toString();
+            command.text = text.trimmed();
         }
     } else if (unmatched) {
         // Runs as read, but the text keeps what stood after the open quote.
-        command.text = text.mid(first).toString();
+        command.text = text.mid(first);
     }
     return command;
 }
@@ -326,10 +314,12 @@ ParseResult ParseConfigText(Game game, const QByteArray& input) {
         }
     }
 
-    QString uncommented;
+    // The commands' views point into the config's own copy of the text.
     if (dialect.comment == Comment::Anywhere) {
-        uncommented = WithoutComments(pagePart);
-        pagePart = uncommented;
+        config.source = WithoutComments(pagePart);
+        pagePart = config.source;
+    } else {
+        config.source = text;
     }
 
     QString problem;
@@ -340,8 +330,8 @@ ParseResult ParseConfigText(Game game, const QByteArray& input) {
                           .arg(kImportCommandLimit);
             return false;
         }
-        ImportCommand command = Tokenize(piece, dialect);
-        if (!command.text.isEmpty()) config.commands.push_back(std::move(command));
+        const ImportCommand command = Tokenize(piece, dialect, config.words);
+        if (!command.text.isEmpty()) config.commands.push_back(command);
         return true;
     });
     if (!read) return Failure(problem);
@@ -365,31 +355,6 @@ ParseResult ReadConfigFile(Game game, const QString& path) {
 // ---- mapping ----------------------------------------------------------------------------------
 
 namespace {
-
-// A key as the engines look it up: names without case, a single character as lower case, the
-// named characters as themselves.
-QString KeyIdentity(const QString& token) {
-    if (token.size() == 1) return token.toLower();
-    if (token == QLatin1String("\\\\")) return QStringLiteral("\\");
-    const QString upper = token.toUpper();
-    struct Named {
-        const char* name;
-        const char* character;
-    };
-    static constexpr Named kNamed[] = {{"SEMICOLON", ";"}, {"SPACE", " "},     {"TAB", "\t"},
-                                       {"ENTER", "\r"},    {"ESCAPE", "\x1b"}, {"BACKSPACE", "\x7f"}};
-    for (const Named& named : kNamed) {
-        if (upper == QLatin1String(named.name)) return QLatin1String(named.character);
-    }
-    return upper;
-}
-
-QString CommandWords(const QString& command) {
-    bool simple = !command.isEmpty() && !IsBlank(command.front()) && !IsBlank(command.back());
-    for (qsizetype i = 1; simple && i < command.size(); ++i)
-        simple = !(IsBlank(command[i]) && (command[i] != QLatin1Char(' ') || IsBlank(command[i - 1])));
-    return Lower(simple ? command : command.simplified());
-}
 
 // A plain decimal number; the consoles' own reading (atof) takes more, but not as the same text.
 std::optional<double> Number(QStringView text) {
@@ -420,20 +385,69 @@ std::optional<double> Number(QStringView text) {
     return value;
 }
 
-// Qt's string hash is seeded and slow for a few dozen short names per line.
-struct NameHash {
-    size_t operator()(const QString& name) const noexcept {
+char16_t Fold(QChar c) {
+    const char16_t u = c.unicode();
+    return u >= 'A' && u <= 'Z' ? static_cast<char16_t>(u + 32) : u;
+}
+
+// Names the consoles compare without case, found without a lower-case copy.
+struct NoCase {
+    using is_transparent = void;
+    size_t operator()(QStringView name) const noexcept {
         size_t hash = 14695981039346656037ull;
         for (const QChar c : name)
-            hash = (hash ^ c.unicode()) * 1099511628211ull;
+            hash = (hash ^ Fold(c)) * 1099511628211ull;
         return hash;
     }
+    bool operator()(QStringView a, QStringView b) const noexcept {
+        if (a.size() != b.size()) return false;
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            if (Fold(a[i]) != Fold(b[i])) return false;
+        }
+        return true;
+    }
 };
-template <typename T> using NameMap = std::unordered_map<QString, T, NameHash>;
+template <typename T> using NameMap = std::unordered_map<QString, T, NoCase, NoCase>;
 
-template <typename T> T Find(const NameMap<T>& map, const QString& name, T otherwise) {
+template <typename T> T Find(const NameMap<T>& map, QStringView name, T otherwise) {
     const auto found = map.find(name);
     return found == map.end() ? otherwise : found->second;
+}
+
+bool Is(QStringView word, const char* name) {
+    const qsizetype length = static_cast<qsizetype>(std::strlen(name));
+    if (word.size() != length) return false;
+    for (qsizetype i = 0; i < length; ++i) {
+        if (Fold(word[i]) != static_cast<char16_t>(name[i])) return false;
+    }
+    return true;
+}
+template <typename Words> bool OneOf(const Words& words, QStringView word) {
+    return std::any_of(std::begin(words), std::end(words), [&](const char* w) { return Is(word, w); });
+}
+
+// A key as the engines look it up: its name or character without case, the named characters as
+// themselves, the doubled backslash earlier versions wrote as one.
+QStringView KeyName(QStringView token) {
+    if (token == u"\\\\") return u"\\";
+    struct Named {
+        const char* name;
+        const char16_t* character;
+    };
+    static constexpr Named kNamed[] = {{"semicolon", u";"}, {"space", u" "},     {"tab", u"\t"},
+                                       {"enter", u"\r"},    {"escape", u"\x1b"}, {"backspace", u"\x7f"}};
+    for (const Named& named : kNamed) {
+        if (Is(token, named.name)) return named.character;
+    }
+    return token;
+}
+
+// A slot's command as its words, single blanks between them.
+QString CommandWords(QStringView command) {
+    bool simple = !command.isEmpty() && !IsBlank(command.front()) && !IsBlank(command.back());
+    for (qsizetype i = 1; simple && i < command.size(); ++i)
+        simple = !(IsBlank(command[i]) && (command[i] != QLatin1Char(' ') || IsBlank(command[i - 1])));
+    return simple ? command.toString() : command.toString().simplified();
 }
 
 // What the importer reads of one game's tables.
@@ -469,11 +483,12 @@ GameTables BuildTables(Game game) {
     GameTables tables;
     const GameDef& def = GameDefOf(game);
     for (int key = kKeyCount - 1; key > kKeyNoneEntry; --key)
-        tables.keys[KeyIdentity(EngineKeyName(game, key))] = key;
+        tables.keys[KeyName(EngineKeyName(game, key)).toString()] = key;
     for (int key = kKeyNoneEntry + 1; key < kKeyCount; ++key)
-        tables.sameKey[static_cast<size_t>(key)] = tables.keys.at(KeyIdentity(EngineKeyName(game, key)));
+        tables.sameKey[static_cast<size_t>(key)] =
+            Find(tables.keys, KeyName(EngineKeyName(game, key)), kKeyNoneEntry);
     for (int slot = 0; slot < static_cast<int>(def.slotDefs.size()); ++slot)
-        tables.slotOf[CommandWords(QLatin1String(def.slotDefs[slot].command))] = slot;
+        tables.slotOf[CommandWords(QString::fromLatin1(def.slotDefs[slot].command))] = slot;
     for (const ConfigLine& line : lines::SectionOf(game).lines) {
         QString name;
         if (line.kind == LineKind::Value)
@@ -538,14 +553,14 @@ struct Proposal {
     QString text;
 };
 
-bool SameValue(const QString& value, const QString& reference) {
+bool SameValue(QStringView value, QStringView reference) {
     const std::optional<double> a = Number(value);
     const std::optional<double> b = Number(reference);
     if (a && b) return *a == *b;
     return value == reference;
 }
 
-std::optional<int> WholeNumber(const QString& value) {
+std::optional<int> WholeNumber(QStringView value) {
     const std::optional<double> number = Number(value);
     if (!number || *number != static_cast<double>(static_cast<long long>(*number)) || std::abs(*number) > 1e6)
         return std::nullopt;
@@ -563,7 +578,7 @@ QStringList EntriesFor(const GameSettings& page, int s, const std::vector<Propos
     return def.entriesFor(followed);
 }
 
-Fit ReadSlider(const GameSettings& page, int s, const QString& value, std::vector<Proposal>& out) {
+Fit ReadSlider(const GameSettings& page, int s, QStringView value, std::vector<Proposal>& out) {
     const SliderDef& slider = page.setting(s).slider;
     const std::optional<double> number = Number(value);
     if (!slider.configUsesLabel) {
@@ -598,7 +613,7 @@ Fit ReadSlider(const GameSettings& page, int s, const QString& value, std::vecto
     return Fit::Near;
 }
 
-Fit ReadQuake3Model(const GameSettings& page, int s, const QString& value, std::vector<Proposal>& out) {
+Fit ReadQuake3Model(const GameSettings& page, int s, QStringView value, std::vector<Proposal>& out) {
     if (value == Quake3ModelName(-1)) {
         out.push_back({s, -1});
         return Fit::Exact;
@@ -606,7 +621,8 @@ Fit ReadQuake3Model(const GameSettings& page, int s, const QString& value, std::
     const QStringList& tokens = TablesOf(page.game()).modelTokens;
     int near = -1;
     // The game takes a model without a skin as its default skin.
-    const QString withSkin = value.contains(QLatin1Char('/')) ? value : value + QLatin1String("/default");
+    const QString withSkin =
+        value.contains(QLatin1Char('/')) ? value.toString() : value.toString() + QLatin1String("/default");
     for (int position = 0; position < tokens.size(); ++position) {
         const QString& token = tokens[position];
         if (token == value) {
@@ -620,8 +636,7 @@ Fit ReadQuake3Model(const GameSettings& page, int s, const QString& value, std::
     return Fit::Near;
 }
 
-Fit ReadPiece(const GameSettings& page, const Piece& piece, const QString& value,
-              std::vector<Proposal>& out) {
+Fit ReadPiece(const GameSettings& page, const Piece& piece, QStringView value, std::vector<Proposal>& out) {
     const int s = piece.setting;
     switch (piece.from) {
     case From::Literal:
@@ -629,7 +644,7 @@ Fit ReadPiece(const GameSettings& page, const Piece& piece, const QString& value
     case From::Text:
         // The writer would turn a quote into an apostrophe.
         if (value.contains(QLatin1Char('"'))) return Fit::None;
-        out.push_back({s, 0, value});
+        out.push_back({s, 0, value.toString()});
         return Fit::Exact;
     case From::Check: {
         const std::optional<int> n = WholeNumber(value);
@@ -662,12 +677,14 @@ Fit ReadPiece(const GameSettings& page, const Piece& piece, const QString& value
             return Fit::Exact;
         }
         const QStringList entries = EntriesFor(page, s, out);
-        if (const qsizetype exact = entries.indexOf(value); exact >= 0) {
-            out.push_back({s, static_cast<int>(exact)});
-            return Fit::Exact;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            if (entries[i] == value) {
+                out.push_back({s, static_cast<int>(i)});
+                return Fit::Exact;
+            }
         }
         for (qsizetype i = 0; i < entries.size(); ++i) {
-            if (entries[i].compare(value, Qt::CaseInsensitive) == 0) {
+            if (QStringView(entries[i]).compare(value, Qt::CaseInsensitive) == 0) {
                 out.push_back({s, static_cast<int>(i)});
                 return Fit::Near;
             }
@@ -683,7 +700,7 @@ Fit ReadPiece(const GameSettings& page, const Piece& piece, const QString& value
 }
 
 // What a value line of the file gives its settings; `values` are the words after the variable.
-Fit ReadLine(const GameSettings& page, const ConfigLine& line, std::span<const QString> values,
+Fit ReadLine(const GameSettings& page, const ConfigLine& line, std::span<const QStringView> values,
              std::vector<Proposal>& out) {
     if (line.kind == LineKind::Bare) {
         if (!values.empty()) return Fit::None;
@@ -698,8 +715,8 @@ Fit ReadLine(const GameSettings& page, const ConfigLine& line, std::span<const Q
             return Fit::None;
         return ReadPiece(page, line.value, values[0], out);
     }
-    QString first;
-    QString second;
+    QStringView first;
+    QStringView second;
     if (QLatin1String(line.joint).contains(QLatin1Char('"'))) {
         // Two words; Quake's "color" takes one word for both.
         if (values.size() == 2)
@@ -768,14 +785,13 @@ struct Reading {
     int key = kNoSelection;
 };
 
-Reading Classify(const ImportCommand& command, const GameTables& tables, const Dialect& dialect) {
+Reading Classify(const ImportCommand& command, std::span<const QStringView> t, const GameTables& tables,
+                 const Dialect& dialect) {
     Reading r;
-    const QStringList& t = command.tokens;
-    if (t.isEmpty()) return r;
-    const QString name = Lower(t[0]);
-    const auto second = [&] { return Lower(t[1]); };
-    const auto variable = [&](const QString& lower, int values) {
-        const auto found = tables.targets.find(lower);
+    if (t.empty()) return r;
+    const QStringView name = t[0];
+    const auto variable = [&](QStringView target, int values) {
+        const auto found = tables.targets.find(target);
         if (found == tables.targets.end()) return false;
         r.role = Reading::Variable;
         r.target = found->second.target;
@@ -783,28 +799,28 @@ Reading Classify(const ImportCommand& command, const GameTables& tables, const D
         r.takeable = command.plain && !found->second.synonym;
         return true;
     };
+    const bool bind = Is(name, "bind");
     if (OneOf(kResetsAll, name)) {
         r.role = Reading::ResetsAll;
-    } else if ((name == QLatin1String("bind") && t.size() >= 3) ||
-               (name == QLatin1String("unbind") && t.size() >= 2)) {
-        const QString identity = KeyIdentity(t[1]);
-        if (identity.isEmpty()) return r;
+    } else if ((bind && t.size() >= 3) || (Is(name, "unbind") && t.size() >= 2)) {
+        const QStringView key = KeyName(t[1]);
+        if (key.isEmpty()) return r;
         r.role = Reading::Key;
-        r.key = Find(tables.keys, identity, kNoSelection);
-        if (r.key == kNoSelection) r.keyName = identity;
-        if (name == QLatin1String("bind") && t.size() == 3 && command.plain && r.key != kNoSelection) {
+        r.key = Find(tables.keys, key, kNoSelection);
+        if (r.key == kNoSelection) r.keyName = key.toString().toUpper();
+        if (bind && t.size() == 3 && command.plain && r.key != kNoSelection) {
             r.slot = Find(tables.slotOf, CommandWords(t[2]), -1);
             r.takeable = r.slot >= 0;
         }
     } else if (t.size() >= 3 && OneOf(kSetLike, name)) {
-        if (variable(second(), 2)) r.takeable = r.takeable && OneOf(dialect.setCommands, name);
-    } else if (t.size() >= 2 && (name == QLatin1String("reset") || OneOf(kChangesByValue, name))) {
-        if (variable(second(), 2)) {
+        if (variable(t[1], 2)) r.takeable = r.takeable && OneOf(dialect.setCommands, name);
+    } else if (t.size() >= 2 && (Is(name, "reset") || OneOf(kChangesByValue, name))) {
+        if (variable(t[1], 2)) {
             r.takeable = false;
-            r.changesByValue = name != QLatin1String("reset");
+            r.changesByValue = !Is(name, "reset");
         }
     } else if (name.startsWith(QLatin1Char('+')) || name.startsWith(QLatin1Char('-'))) {
-        if (variable(QLatin1Char('+') + name.mid(1), 1))
+        if (variable(QString(QLatin1Char('+') + name.mid(1).toString()), 1))
             r.takeable = r.takeable && name.startsWith(QLatin1Char('+'));
     } else if (t.size() >= 2) {
         variable(name, 1);
@@ -815,7 +831,7 @@ Reading Classify(const ImportCommand& command, const GameTables& tables, const D
 } // namespace
 
 int KeyFromToken(Game game, const QString& token) {
-    return Find(TablesOf(game).keys, KeyIdentity(token), kNoSelection);
+    return Find(TablesOf(game).keys, KeyName(token), kNoSelection);
 }
 
 ImportSummary ApplyImport(GameSettings& page, const ParsedConfig& config) {
@@ -832,12 +848,14 @@ ImportSummary ApplyImport(GameSettings& page, const ParsedConfig& config) {
     std::vector<Reading> readings;
     readings.reserve(count);
     for (const ImportCommand& command : commands) {
-        Reading r = Classify(command, tables, kDialects[game]);
-        if (r.role == Reading::Key) {
-            r.target = r.key != kNoSelection
-                           ? variables + r.key
-                           : variables + kKeyCount +
-                                 static_cast<int>(otherKeys.emplace(r.keyName, otherKeys.size()).value());
+        Reading r = Classify(command, config.wordsOf(command), tables, kDialects[game]);
+        if (r.role == Reading::Key && r.key != kNoSelection) {
+            r.target = variables + r.key;
+        } else if (r.role == Reading::Key) {
+            // Numbered in order of appearance; the same key again keeps its number.
+            if (!otherKeys.contains(r.keyName))
+                otherKeys.insert(r.keyName, static_cast<int>(otherKeys.size()));
+            r.target = variables + kKeyCount + otherKeys.value(r.keyName);
         }
         readings.push_back(std::move(r));
     }
@@ -888,9 +906,8 @@ ImportSummary ApplyImport(GameSettings& page, const ParsedConfig& config) {
         Reading& r = readings[i];
         if (r.role != Reading::Variable || !r.takeable || changedByValue[static_cast<size_t>(r.target)])
             continue;
-        const QStringList& words = commands[i].tokens;
-        const std::span<const QString> values(words.constData() + r.firstValue,
-                                              static_cast<size_t>(words.size() - r.firstValue));
+        const std::span<const QStringView> values =
+            config.wordsOf(commands[i]).subspan(static_cast<size_t>(r.firstValue));
         r.fit =
             ReadLine(page, *tables.targetLines[static_cast<size_t>(r.target)].front(), values, r.proposals);
         if (r.fit == Fit::None || !live(i)) continue;
@@ -940,9 +957,9 @@ ImportSummary ApplyImport(GameSettings& page, const ParsedConfig& config) {
             break;
         }
         if (fate == Raw) {
-            added << commands[i].text;
+            added << commands[i].text.toString();
         } else if (fate == Commented) {
-            added << QLatin1String("// ") + commands[i].text;
+            added << QLatin1String("// ") + commands[i].text.toString();
             ++summary.commented;
         }
     }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
 #include <vector>
 
 namespace vr {
@@ -19,17 +20,21 @@ inline constexpr qint64 kImportSizeLimit = 1024 * 1024;
 // The longest command the consoles read in full.
 inline constexpr int kImportCommandLimit = 1023;
 
-// One command of the file, as the console splits and tokenizes it.
+// One command of the file, as the console splits and tokenizes it. Its text and words are views
+// into its ParsedConfig's source text.
 struct ImportCommand {
-    QString text;       // as written, without its comment, for the alias text
-    QStringList tokens; // the console's words, quotes taken off
-    bool plain = true;  // every engine of the game reads the words alike (no macro, no unquoted
-                        // upper-half character, quotes matched where a game needs it)
+    QStringView text;        // as written, without its comment, for the alias text
+    qsizetype firstWord = 0; // the console's words, quotes taken off, in ParsedConfig::words
+    qsizetype wordCount = 0;
+    bool plain = true; // every engine of the game reads the words alike (no macro, no unquoted
+                       // upper-half character, quotes matched where a game needs it)
 };
 
 // A config read and split into commands; nothing of a page is touched yet.
 struct ParsedConfig {
     Game game = Game::Quake;
+    QString source; // what the commands' views point into; never changed after parsing
+    std::vector<QStringView> words;
     std::vector<ImportCommand> commands;
     bool ownFile = false; // written by this program: header, lines, separator, alias text
     QString ownAlias;     // the alias text of such a file, as the page held it
@@ -38,6 +43,10 @@ struct ParsedConfig {
         int key; // kNoSelection or kKeyNoneEntry, from the file's commented bind line
     };
     std::vector<UnboundSlot> unboundSlots;
+
+    std::span<const QStringView> wordsOf(const ImportCommand& command) const {
+        return {words.data() + command.firstWord, static_cast<size_t>(command.wordCount)};
+    }
 };
 
 struct ParseResult {

@@ -540,6 +540,8 @@ const ReadingCase kReadingCases[] = {
     {"the name Quake keeps for itself", Game::Quake, "_cl_name Bob\nname Ann\n", -1, "", "// _cl_name Bob"},
     {"a key outside the list", Game::Quake3, "bind F13 +forward\nbind KP_STAR +back\n", -1, "",
      "bind F13 +forward|bind KP_STAR +back"},
+    {"a key outside the list bound twice", Game::Quake3, "bind F13 +forward\nbind F13 +back\n", -1, "",
+     "// bind F13 +forward|bind F13 +back"},
     {"a key the writer names otherwise in Quake", Game::Quake, "bind KP_UPARROW +forward\n",
      q1::Slot::Forward, "", "bind KP_UPARROW +forward"},
     {"the keypad in Quake II", Game::Quake2, "bind kp_uparrow +forward\n", q2::Slot::Forward, "Num. 8", ""},
