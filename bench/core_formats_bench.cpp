@@ -1,6 +1,8 @@
-// Building each game's config text and loading one game's defaults. Goal: under 20 µs each.
+// Building each game's config text and loading one game's defaults: under 20 µs each. Importing a
+// player's 2 KB config into a page: under 50 µs.
 
 #include "defaults.h"
+#include "importer.h"
 #include "writer.h"
 
 #include <QCoreApplication>
@@ -48,6 +50,36 @@ void BM_LoadGameDefaults(benchmark::State& state) {
     state.SetLabel(GameDefOf(page.game()).name);
 }
 BENCHMARK(BM_LoadGameDefaults)->DenseRange(0, kGameCount - 1)->Unit(benchmark::kMicrosecond);
+
+// A player's config of 2 KB: every line the page writes, without this program's header, and
+// aliases and other commands to fill it up.
+QByteArray PlayersConfig(GameSettings& page) {
+    Fill(page);
+    QByteArray config = GameConfigText(page);
+    config = config.mid(config.indexOf('\n') + 1);
+    for (int i = 0; config.size() < 2048; ++i)
+        config += "alias jump" + QByteArray::number(i) + " \"+moveup; wait; -moveup\" // jumps\r\nbind F" +
+                  QByteArray::number(1 + i % 12) + " jump" + QByteArray::number(i) + "\r\n";
+    return config.left(2048);
+}
+
+// Reading and applying the file, the page reset first as the Import command does.
+void BM_ImportConfig(benchmark::State& state) {
+    GamePages pages;
+    ApplyInitialSelections(pages);
+    const Game game = kAllGames[static_cast<size_t>(state.range(0))];
+    const QByteArray config = PlayersConfig(pages.page(game));
+    GameSettings& page = pages.page(game);
+    for (auto _ : state) {
+        ResetGameSettings(pages, game);
+        ApplyInitialSelections(page);
+        const ParseResult read = ParseConfigText(game, config);
+        benchmark::DoNotOptimize(ApplyImport(page, read.config));
+    }
+    state.SetLabel(GameDefOf(game).name);
+    state.SetBytesProcessed(state.iterations() * config.size());
+}
+BENCHMARK(BM_ImportConfig)->DenseRange(0, kGameCount - 1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -3,12 +3,14 @@
 
 #include "defaults.h"
 #include "games.h"
+#include "importer.h"
 #include "layouts.h"
 #include "paths.h"
 #include "snippets.h"
 #include "writer.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
@@ -49,10 +51,14 @@ void Warn(const QString& text) {
 QString HelpText() {
     return QStringLiteral(
                "Usage: %1 config GAME [--standard-keys] [--data DIR] [--output FILE]\n"
+               "       %1 import GAME FILE [--data DIR]\n"
                "       %1 snippets GAME [--output FILE]\n"
-               "config writes GAME's config file, byte for byte as Save As writes it, for the page that\n"
+               "config: writes GAME's config file, byte for byte as Save As writes it, for the page that\n"
                "start-up builds: the initial selections, then the defaults saved in the data folder.\n"
-               "snippets writes GAME's alias snippets, each as a comment line with its description, its\n"
+               "import: reads the config FILE as GAME's console reads it into a fresh page and saves that\n"
+               "page as GAME's defaults, as Save as Default does; what the page cannot hold goes into its\n"
+               "alias text. A summary goes to standard error.\n"
+               "snippets: writes GAME's alias snippets, each as a comment line with its description, its\n"
                "lines and a blank line: itself a config the game can execute.\n"
                "\n"
                "  GAME             %2\n"
@@ -65,7 +71,8 @@ QString HelpText() {
                "  --help           show this text\n"
                "  --version        show the version\n"
                "\n"
-               "Exit status: 0 written, 1 the output could not be written, 2 wrong usage.\n"
+               "Exit status: 0 written, 1 the output could not be written (import: FILE could not be read\n"
+               "or the defaults could not be saved), 2 wrong usage.\n"
                "Defaults that cannot be read or applied are reported and the config is still written.\n")
         .arg(QLatin1String(kProgram), QLatin1String(kGameChoices));
 }
@@ -113,6 +120,26 @@ int WriteOutput(const std::optional<QString>& output, const QByteArray& text) {
               QStringLiteral("%1: cannot write %2: %3\n").arg(QLatin1String(kProgram), *output, result.reason));
         return OutputFailed;
     }
+    return Success;
+}
+
+// import GAME FILE: the file onto a fresh page, saved as the game's defaults.
+int ImportIntoDefaults(Game game, const QString& file, const QString& dataFolder) {
+    const ParseResult read = ReadConfigFile(game, file);
+    if (!read) {
+        Print(stderr, QStringLiteral("%1: cannot import %2: %3\n").arg(QLatin1String(kProgram), file, read.problem));
+        return OutputFailed;
+    }
+    GamePages pages;
+    ApplyInitialSelections(pages);
+    GameSettings& page = pages.page(game);
+    const ImportSummary summary = ApplyImport(page, read.config);
+    if (const FilesResult saved = SaveGameDefaults(page, dataFolder); !saved) {
+        Print(stderr, QStringLiteral("%1: cannot save the defaults in %2: %3: %4\n")
+                          .arg(QLatin1String(kProgram), dataFolder, QFileInfo(saved.failed).fileName(), saved.reason));
+        return OutputFailed;
+    }
+    Print(stderr, ImportSummaryText(summary, QFileInfo(file).fileName(), game) + QLatin1Char('\n'));
     return Success;
 }
 
@@ -164,12 +191,21 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (positional.isEmpty()) return UsageError(QStringLiteral("missing command \"config\" or \"snippets\""));
+    if (positional.isEmpty())
+        return UsageError(QStringLiteral("missing command \"config\", \"import\" or \"snippets\""));
     const bool snippets = positional[0] == QLatin1String("snippets");
-    if (positional[0] != QLatin1String("config") && !snippets)
+    const bool importing = positional[0] == QLatin1String("import");
+    if (positional[0] != QLatin1String("config") && !snippets && !importing)
         return UsageError(QStringLiteral("unknown command %1").arg(positional[0]));
     if (positional.size() < 2) return GameUsageError(QStringLiteral("missing GAME"));
-    if (positional.size() > 2) return UsageError(QStringLiteral("unexpected argument %1").arg(positional[2]));
+    const qsizetype arguments = importing ? 3 : 2;
+    if (positional.size() < arguments) return UsageError(QStringLiteral("missing FILE"));
+    if (positional.size() > arguments)
+        return UsageError(QStringLiteral("unexpected argument %1").arg(positional[arguments]));
+    if (importing && options.output)
+        return UsageError(QStringLiteral("--output belongs to \"config\", not \"import\""));
+    if (importing && options.standardKeys)
+        return UsageError(QStringLiteral("--standard-keys belongs to \"config\", not \"import\""));
     const std::optional<Game> game = GameFromWord(positional[1]);
     if (!game) return GameUsageError(QStringLiteral("unknown game %1").arg(positional[1]));
     if (snippets && (options.standardKeys || options.data))
@@ -189,6 +225,7 @@ int main(int argc, char** argv) {
         for (const QString& problem : problems)
             Warn(problem);
     }
+    if (importing) return ImportIntoDefaults(*game, positional[2], dataFolder);
 
     GamePages pages;
     ApplyInitialSelections(pages);

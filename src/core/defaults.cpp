@@ -3,6 +3,7 @@
 #include "paths.h"
 #include "writer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -457,6 +458,9 @@ FileResult SaveNumericDefaults(const GameSettings& page, const QString& dataFold
 
 FilesResult SaveGameDefaults(const GameSettings& page, const QString& dataFolder) {
     const Game game = page.game();
+    // The per-user data folder of an installed copy is made by its first save; a failure shows as
+    // the files'.
+    QDir().mkpath(dataFolder);
     return SaveFilesTogether({{InFolder(dataFolder, DefaultFileName(game)), GameConfigText(page)},
                               {InFolder(dataFolder, NumericFileName(game)), NumericFileText(page)},
                               {InFolder(dataFolder, AliasFileName(game)), AliasFileText(page)}});

@@ -748,17 +748,18 @@ GamePages::GamePages() {
 }
 
 void ApplyInitialSelections(GamePages& pages) {
-    for (const Game g : kAllGames) {
-        GameSettings& page = pages.page(g);
-        const GameDef& def = page.def();
-        for (int s = 0; s < static_cast<int>(def.settings.size()); ++s) {
-            if (def.settings[s].kind == Kind::List && def.settings[s].initialSelection >= 0)
-                page.setListPosition(s, def.settings[s].initialSelection);
-        }
-        for (int slot = 0; slot < page.slotCount(); ++slot) {
-            if (def.slotDefs[slot].initialKey != kNoSelection)
-                page.setBinding(slot, def.slotDefs[slot].initialKey);
-        }
+    for (const Game g : kAllGames)
+        ApplyInitialSelections(pages.page(g));
+}
+
+void ApplyInitialSelections(GameSettings& page) {
+    const GameDef& def = page.def();
+    for (int s = 0; s < static_cast<int>(def.settings.size()); ++s) {
+        if (def.settings[s].kind == Kind::List && def.settings[s].initialSelection >= 0)
+            page.setListPosition(s, def.settings[s].initialSelection);
+    }
+    for (int slot = 0; slot < page.slotCount(); ++slot) {
+        if (def.slotDefs[slot].initialKey != kNoSelection) page.setBinding(slot, def.slotDefs[slot].initialKey);
     }
 }
 

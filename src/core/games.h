@@ -448,6 +448,8 @@ private:
 // The first entry of each appearance and crosshair list and the Quake III Arena weapon keys, on
 // all four pages.
 void ApplyInitialSelections(GamePages& pages);
+// The same for one page only.
+void ApplyInitialSelections(GameSettings& page);
 
 // One game's page back to its built-in values. Callers follow it with ApplyInitialSelections.
 void ResetGameSettings(GamePages& pages, Game game);

@@ -52,17 +52,19 @@ QByteArray EncodeWindows1252(const QString& text) {
 }
 
 QString DecodeWindows1252(const QByteArray& bytes) {
-    QString text;
-    text.reserve(bytes.size());
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b >= 0x80 && b < 0xA0) {
-            const char16_t c = kHighControls[b - 0x80];
-            text.append(QChar(c ? c : b));
-        } else {
-            text.append(QChar(b));
-        }
-    }
+    // Every byte's character; the five the code page leaves undefined stand for themselves.
+    static const std::array<char16_t, 256> kCharacters = [] {
+        std::array<char16_t, 256> characters{};
+        for (size_t b = 0; b < characters.size(); ++b)
+            characters[b] =
+                b >= 0x80 && b < 0xA0 && kHighControls[b - 0x80] ? kHighControls[b - 0x80] : char16_t(b);
+        return characters;
+    }();
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const char* in = bytes.constData();
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = kCharacters[static_cast<unsigned char>(in[i])];
     return text;
 }
 

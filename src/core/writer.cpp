@@ -1,43 +1,15 @@
 #include "writer.h"
 
+#include "configlines.h"
+
 #include <algorithm>
 #include <span>
 
 namespace vr {
 
+namespace lines {
+
 namespace {
-
-// Where the text of one value comes from.
-enum class From {
-    Literal,            // the piece's `off` text
-    Text,               // a text box
-    Check,              // "0" or "1"
-    CheckChoice,        // `off` unchecked, `on` checked
-    ListPosition,       // "-1" with nothing selected
-    ListPositionOrZero, // "0" with nothing selected
-    ListText,           // the entry shown, empty with nothing selected
-    Slider,             // the trimmed label or the position, as the slider's table says
-    Quake3Model,        // Quake3ModelName of the list position
-};
-
-struct Piece {
-    From from = From::Literal;
-    int setting = -1;
-    const char* off = "";
-    const char* on = "";
-};
-
-enum class LineKind { Binds, Value, Bare };
-
-struct ConfigLine {
-    LineKind kind;
-    const char* text; // a value line's prefix
-    int slot = -1;    // bind lines: the first and last slot, each binding its slot's command
-    int lastSlot = -1;
-    Piece value = {};
-    const char* joint = nullptr; // a second value follows, joined by this text
-    Piece second = {};
-};
 
 // clang-format off
 constexpr Piece Lit(const char* text) { return {From::Literal, -1, text}; }
@@ -143,13 +115,6 @@ constexpr ConfigLine kQuake3[] = {
     Value("seta cg_drawCrosshair ", SliderOf(q3::Crosshair)),
 };
 
-struct Section {
-    std::span<const ConfigLine> lines;
-    const char* separator; // commented out: a bare row of hyphens is an unknown command
-    int alias;
-    std::span<const char* const> closing;
-};
-
 constexpr const char* kHalfLifeClosing[] = {" ", " "};
 
 const PerGame<Section> kSections = {{{
@@ -176,6 +141,21 @@ static_assert(BindsEverySlotOnce(kHalfLife, hl::Slot::Count));
 static_assert(BindsEverySlotOnce(kQuake3, q3::Slot::Count));
 // clang-format on
 
+} // namespace
+
+const Section& SectionOf(Game game) {
+    return kSections[game];
+}
+
+QString HeaderLine(int index) {
+    switch (index) {
+    case 0: return QStringLiteral("//Created by Vevaruza.");
+    case 1: return QLatin1String("// '") + QLatin1String(WebAddress) + QLatin1Char('\'');
+    case 2: return QStringLiteral("//---------------------------");
+    }
+    return {};
+}
+
 QString PieceText(const GameSettings& page, const Piece& piece) {
     switch (piece.from) {
     case From::Literal:
@@ -201,6 +181,12 @@ QString PieceText(const GameSettings& page, const Piece& piece) {
     }
     return {};
 }
+
+} // namespace lines
+
+namespace {
+
+using namespace lines;
 
 // A quote would close the value early and a line break would start a new command.
 void AppendQuotedValue(QString& out, const QString& value) {
@@ -267,13 +253,12 @@ QString Quake3ModelName(int position) {
 }
 
 QByteArray GameConfigText(const GameSettings& page) {
-    const Section& section = kSections[page.game()];
+    const lines::Section& section = lines::SectionOf(page.game());
     QString out;
     out.reserve(4096);
-    out += QLatin1String("//Created by Vevaruza.\r\n");
-    out += QLatin1String("// '") + QLatin1String(WebAddress) + QLatin1String("'\r\n");
-    out += QLatin1String("//---------------------------\r\n");
-    for (const ConfigLine& line : section.lines)
+    for (int i = 0; i < lines::kHeaderLineCount; ++i)
+        out += lines::HeaderLine(i) + kCrLf;
+    for (const lines::ConfigLine& line : section.lines)
         AppendLine(out, page, line);
     out += QLatin1String(section.separator) + kCrLf;
     out += WithCrLf(page.text(section.alias)) + kCrLf;

@@ -1,10 +1,13 @@
 #include "commands.h"
 
 #include "dialogs.h"
+#include "importer.h"
 #include "layouts.h"
 #include "look.h"
 #include "paths.h"
 #include "writer.h"
+
+#include <QFileInfo>
 
 namespace vr {
 
@@ -23,12 +26,35 @@ Commands::Commands(AppContext& context, QObject* parent) : QObject(parent), m_co
 
 void Commands::saveAs() {
     QWidget* parent = m_context.mainWindow;
-    const QString path = m_context.prompter.saveFile(parent).path;
+    const QString path = m_context.prompter.saveConfig(parent).path;
     if (path.isEmpty()) return;
     if (FileExists(path) && !AskOverwrite(m_context, parent)) return;
     const Game game = m_context.currentGame ? m_context.currentGame() : Game::Quake;
     if (const FileResult written = WriteGameConfig(path, m_context.pages.page(game)); !written)
         WarnAboutFile(m_context, parent, FileProblemText(path, QStringLiteral("saved"), written.reason));
+}
+
+void Commands::importConfig() {
+    QWidget* parent = m_context.mainWindow;
+    const QString path = m_context.prompter.openConfig(parent).path;
+    if (path.isEmpty()) return;
+    const Game game = m_context.currentGame ? m_context.currentGame() : Game::Quake;
+    // Read in full before the page is touched: a file that cannot be read changes nothing.
+    const ParseResult read = ReadConfigFile(game, path);
+    if (!read) {
+        WarnAboutFile(m_context, parent, FileProblemText(path, QStringLiteral("imported"), read.problem));
+        return;
+    }
+    GameSettings& page = m_context.pages.page(game);
+    ResetGameSettings(m_context.pages, game);
+    ApplyInitialSelections(page);
+    ImportSummary summary;
+    {
+        const QuietDuplicateRule quiet(m_context.pages);
+        summary = ApplyImport(page, read.config);
+    }
+    m_context.prompter.message(parent, Latin(ProgramTitle), ImportSummaryText(summary, QFileInfo(path).fileName(), game),
+                               Prompter::Icon::Information);
 }
 
 void Commands::openSaveAsDefault() { Reopen<DefaultDialog>(m_context, DlgDefault); }

@@ -14,6 +14,7 @@ public:
 
 public slots:
     void saveAs();            // File > Save As... (F12)
+    void importConfig();      // File > Import Config... (Ctrl+I)
     void openSaveAsDefault(); // File > Save as Default (Ctrl+S): Frm_Default
     void openApply();         // Edit > Apply to All: Frm_Apply
     void openReset();         // Edit > Reset Settings: Frm_Reset

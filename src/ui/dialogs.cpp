@@ -211,9 +211,6 @@ void DefaultDialog::save() {
     const QString path = folder + DefaultFileName(game);
     if (FileExists(path) && !AskOverwrite(m_context, this)) return;
 
-    // The per-user data folder of an installed copy is made by its first save; a failure shows
-    // as the files'.
-    QDir().mkpath(folder);
     const FilesResult saved = SaveGameDefaults(m_context.pages.page(game), folder);
     if (saved) return;
     const auto names = [](const QStringList& paths) {

@@ -126,6 +126,8 @@ void MainWindow::buildMenus() {
     connect(m_saveDefault, &QAction::triggered, m_commands, &Commands::openSaveAsDefault);
     m_saveAs = add(file, {"mnu_file_save_as", "Save &As...", QKeySequence(Qt::Key_F12)});
     connect(m_saveAs, &QAction::triggered, m_commands, &Commands::saveAs);
+    m_import = add(file, {"mnu_file_import", "&Import Config...", QKeySequence(Qt::CTRL | Qt::Key_I)});
+    connect(m_import, &QAction::triggered, m_commands, &Commands::importConfig);
     separator(file, "mnu_blank(1)");
     connect(add(file, {"mnu_file_exit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_E)}), &QAction::triggered,
             this, &MainWindow::shutDown);
@@ -176,7 +178,7 @@ void MainWindow::openPreview() {
 }
 
 void MainWindow::showEditor(bool shown) {
-    for (QAction* action : {m_removeDefaults, m_saveAs, m_saveDefault, m_editMenu->menuAction()})
+    for (QAction* action : {m_removeDefaults, m_saveAs, m_import, m_saveDefault, m_editMenu->menuAction()})
         action->setEnabled(!shown);
     m_tabs->setVisible(!shown);
     m_editor->setVisible(shown);

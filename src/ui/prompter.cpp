@@ -1,5 +1,7 @@
 #include "prompter.h"
 
+#include "gamefolders.h"
+
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,9 +21,10 @@ QMessageBox::Icon ToBoxIcon(Prompter::Icon icon) {
     return QMessageBox::NoIcon;
 }
 
-Prompter::FileChoice AskForFile(QWidget* parent, FileDialogMode mode) {
+Prompter::FileChoice AskForFile(QWidget* parent, FileDialogMode mode, bool gameFolders = false) {
     QFileDialog dialog(parent);
     PrepareFileDialog(dialog, mode);
+    if (gameFolders) AddGameFolders(dialog, QDir::homePath());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     const QString path = dialog.selectedFiles().constFirst();
     return {path, QFileInfo(path).fileName()};
@@ -54,6 +57,15 @@ void PrepareFileDialog(QFileDialog& dialog, FileDialogMode mode) {
     });
 }
 
+void AddGameFolders(QFileDialog& dialog, const QString& home) {
+    QList<QUrl> urls = dialog.sidebarUrls();
+    for (const QString& folder : ExistingGameConfigFolders(home)) {
+        const QUrl url = QUrl::fromLocalFile(folder);
+        if (!urls.contains(url)) urls << url;
+    }
+    dialog.setSidebarUrls(urls);
+}
+
 void WidgetPrompter::message(QWidget* parent, const QString& title, const QString& text, Icon icon) {
     QMessageBox box(ToBoxIcon(icon), title, text, QMessageBox::Ok, parent);
     box.exec();
@@ -68,5 +80,13 @@ bool WidgetPrompter::okCancel(QWidget* parent, const QString& title, const QStri
 Prompter::FileChoice WidgetPrompter::openFile(QWidget* parent) { return AskForFile(parent, FileDialogMode::Open); }
 
 Prompter::FileChoice WidgetPrompter::saveFile(QWidget* parent) { return AskForFile(parent, FileDialogMode::Save); }
+
+Prompter::FileChoice WidgetPrompter::openConfig(QWidget* parent) {
+    return AskForFile(parent, FileDialogMode::Open, true);
+}
+
+Prompter::FileChoice WidgetPrompter::saveConfig(QWidget* parent) {
+    return AskForFile(parent, FileDialogMode::Save, true);
+}
 
 } // namespace vr

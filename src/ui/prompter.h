@@ -29,6 +29,11 @@ public:
     };
     virtual FileChoice openFile(QWidget* parent) = 0;
     virtual FileChoice saveFile(QWidget* parent) = 0;
+
+    // The same dialogs for a game's config (Import Config, Save As): the side bar also lists the
+    // games' config folders found on this machine.
+    virtual FileChoice openConfig(QWidget* parent) { return openFile(parent); }
+    virtual FileChoice saveConfig(QWidget* parent) { return saveFile(parent); }
 };
 
 // The real boxes and the real file dialog.
@@ -38,6 +43,8 @@ public:
     bool okCancel(QWidget* parent, const QString& title, const QString& text) override;
     FileChoice openFile(QWidget* parent) override;
     FileChoice saveFile(QWidget* parent) override;
+    FileChoice openConfig(QWidget* parent) override;
+    FileChoice saveConfig(QWidget* parent) override;
 };
 
 inline constexpr const char* FileDialogTitle = "Save Config as...";
@@ -50,5 +57,9 @@ enum class FileDialogMode { Open, Save };
 // chosen, the two filters, no overwrite question of its own. The config filter matches names
 // regardless of case (x.cfg, X.CFG) and "All Files" lists every file, with or without a dot.
 void PrepareFileDialog(QFileDialog& dialog, FileDialogMode mode);
+
+// Adds the games' config folders that exist under `home` (and in the usual Steam libraries) to
+// the dialog's side bar, after its own entries.
+void AddGameFolders(QFileDialog& dialog, const QString& home);
 
 } // namespace vr
