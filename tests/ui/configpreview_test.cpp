@@ -2,6 +2,7 @@
 
 #include "configpreview.h"
 #include "fakeprompter.h"
+#include "window_harness.h"
 #include "gamepage.h"
 #include "keycapture.h"
 #include "mainwindow.h"
@@ -28,15 +29,9 @@
 #include <memory>
 
 using namespace vr;
+using vr::test::ChooseEntry;
 
 namespace {
-
-int SlotLabelled(Game game, const char* label) {
-    const auto& defs = GameDefOf(game).slotDefs;
-    for (int i = 0; i < static_cast<int>(defs.size()); ++i)
-        if (qstrcmp(defs[i].label, label) == 0) return i;
-    qFatal("no slot %s", label);
-}
 
 // Typing, also characters no US keyboard has.
 void Type(QWidget* target, const QString& text) {
@@ -60,13 +55,6 @@ QByteArray ReadFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-// The user's choice of entry `index`: keyboard steps on the focused list.
-void ChooseEntry(QComboBox* box, int index) {
-    box->setFocus();
-    if (box->currentIndex() > index || box->currentIndex() < 0) QTest::keyClick(box, Qt::Key_Home);
-    while (box->currentIndex() < index)
-        QTest::keyClick(box, Qt::Key_Down);
-}
 
 } // namespace
 
@@ -80,14 +68,7 @@ private:
 
     MainWindow* openShown() {
         m_prompter = FakePrompter();
-        m_window = std::make_unique<MainWindow>(m_prompter);
-        static QTemporaryDir empty;
-        m_window->load(empty.path());
-        m_window->buildAllPages();
-        m_window->showCentred();
-        m_window->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_window.get())) qWarning("main window not active");
-        return m_window.get();
+        return test::OpenShownMainWindow(m_window, m_prompter);
     }
     ConfigPreview* preview() const { return m_window->findChild<ConfigPreview*>(); }
     QTabWidget* tabs() const { return m_window->findChild<QTabWidget*>(QStringLiteral("Tabstrip_Game")); }
@@ -190,7 +171,7 @@ private slots:
         QVERIFY(p->text().contains(QStringLiteral("bind \"a\" \"+attack\"")));
 
         // A binding by Press a Key..., a check box, a slider.
-        QTest::keyClick(m_window->gamePage(quake2)->captureKey(SlotLabelled(quake2, "Next weapon:")), Qt::Key_Space);
+        QTest::keyClick(m_window->gamePage(quake2)->captureKey(q2::Slot::NextWeapon), Qt::Key_Space);
         QVERIFY(same());
         m_window->gamePage(quake2)->showPane(PaneOptions);
         find<QCheckBox>("Check_Q2AllwaysRun")->click();

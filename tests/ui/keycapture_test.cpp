@@ -1,6 +1,7 @@
 // "Press a Key...": the prompt, the events it takes, and the duplicate-key rule after it.
 
 #include "fakeprompter.h"
+#include "window_harness.h"
 #include "gamepage.h"
 #include "keycapture.h"
 #include "mainwindow.h"
@@ -22,13 +23,6 @@
 using namespace vr;
 
 namespace {
-
-int SlotLabelled(Game game, const char* label) {
-    const auto& defs = GameDefOf(game).slotDefs;
-    for (int i = 0; i < static_cast<int>(defs.size()); ++i)
-        if (qstrcmp(defs[i].label, label) == 0) return i;
-    qFatal("no slot %s", label);
-}
 
 int Entry(const QString& text) {
     for (int i = 0; i < kKeyCount; ++i)
@@ -63,19 +57,12 @@ private:
     FakePrompter m_prompter;
     std::unique_ptr<MainWindow> m_window;
     const Game m_quake = Game::Quake;
-    const int m_attack = SlotLabelled(m_quake, "Attack:");
-    const int m_run = SlotLabelled(m_quake, "Run:");
+    const int m_attack = q1::Slot::Attack;
+    const int m_run = q1::Slot::Run;
 
     MainWindow* openShown() {
         m_prompter = FakePrompter();
-        m_window = std::make_unique<MainWindow>(m_prompter);
-        static QTemporaryDir empty;
-        m_window->load(empty.path());
-        m_window->buildAllPages();
-        m_window->showCentred();
-        m_window->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_window.get())) qWarning("main window not active");
-        return m_window.get();
+        return test::OpenShownMainWindow(m_window, m_prompter);
     }
     GameSettings& quake() { return m_window->pages().page(m_quake); }
     QComboBox* slotBox(Game game, int slot) {
@@ -179,7 +166,7 @@ private slots:
     void promptAsksForTheSlot() {
         openShown();
         const Game halfLife = Game::HalfLife;
-        const int strafe = SlotLabelled(halfLife, "Move right (strafe):");
+        const int strafe = hl::Slot::MoveRight;
         KeyCapturePrompt* prompt = m_window->gamePage(halfLife)->captureKey(strafe);
         QCOMPARE(prompt->windowTitle(), QStringLiteral("Press a Key"));
         QCOMPARE(prompt->promptText(),
@@ -199,7 +186,7 @@ private slots:
         QTest::keyClick(prompt, Qt::Key_Escape);
 
         // A caption without its colon is named as it is.
-        prompt = m_window->gamePage(m_quake)->captureKey(SlotLabelled(m_quake, "Step Right"));
+        prompt = m_window->gamePage(m_quake)->captureKey(q1::Slot::StepRight);
         QCOMPARE(prompt->promptText(),
                  QStringLiteral("Press the key or mouse button for Step Right. Esc cancels."));
     }
@@ -332,7 +319,7 @@ private slots:
         openShown();
         const int mouse1 = Entry(QStringLiteral("Mouse1"));
         if (others >= 1) quake().setBinding(m_attack, mouse1);
-        const int teamMessage = SlotLabelled(m_quake, "Team message:"); // the last slot, on another pane
+        const int teamMessage = q1::Slot::TeamMessage; // the last slot, on another pane
         if (others >= 2) quake().setBinding(teamMessage, mouse1);
 
         KeyCapturePrompt* prompt = m_window->gamePage(m_quake)->captureKey(m_run);
@@ -379,7 +366,7 @@ private slots:
         openShown();
         const Game quake3 = Game::Quake3;
         m_window->findChild<QTabWidget*>(QStringLiteral("Tabstrip_Game"))->setCurrentIndex(GameIndex(quake3));
-        const int slot = SlotLabelled(quake3, "Attack:");
+        const int slot = q3::Slot::Attack;
         QComboBox* box = slotBox(quake3, slot);
         box->setFocus();
         QVERIFY(box->hasFocus());

@@ -1,6 +1,7 @@
 // The real main window driven through its widgets, with boxes answered by FakePrompter.
 
 #include "fakeprompter.h"
+#include "window_harness.h"
 #include "gamepage.h"
 #include "mainwindow.h"
 #include "paths.h"
@@ -39,6 +40,7 @@
 #include <utility>
 
 using namespace vr;
+using vr::test::ChooseEntry;
 
 namespace {
 
@@ -83,13 +85,6 @@ int SettingIndex(const GameSettings& page, const QString& name) {
     return -1;
 }
 
-// The user's choice of entry `index`: keyboard steps on the focused list, as a person would.
-void ChooseEntry(QComboBox* box, int index) {
-    box->setFocus();
-    if (box->currentIndex() > index || box->currentIndex() < 0) QTest::keyClick(box, Qt::Key_Home);
-    while (box->currentIndex() < index)
-        QTest::keyClick(box, Qt::Key_Down);
-}
 
 } // namespace
 
@@ -104,19 +99,11 @@ private:
     // A window after its load step with an empty program folder.
     MainWindow* open(const QString& appFolder = {}) {
         m_prompter = FakePrompter();
-        m_window = std::make_unique<MainWindow>(m_prompter);
-        static QTemporaryDir empty;
-        m_window->load(appFolder.isEmpty() ? empty.path() : appFolder);
-        // A shown window makes the other tabs' pages right after it is up; these tests want them now.
-        m_window->buildAllPages();
-        return m_window.get();
+        return test::OpenMainWindow(m_window, m_prompter, appFolder);
     }
     MainWindow* openShown(const QString& appFolder = {}) {
-        open(appFolder);
-        m_window->showCentred();
-        m_window->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_window.get())) qWarning("main window not active");
-        return m_window.get();
+        m_prompter = FakePrompter();
+        return test::OpenShownMainWindow(m_window, m_prompter, appFolder);
     }
 
 private slots:
