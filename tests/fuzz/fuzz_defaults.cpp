@@ -73,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         GameSettings& page = loaded.page(game);
         LoadGameDefaults(page, Folder(input));
 
-        // A text may hold what the writers replace (a line break becomes a blank), so the first
-        // page is compared by what it writes.
+        // A text may hold what the writers replace (a line break becomes a blank, an empty box its
+        // stand-in such as "(none)"), so the first page is compared by the defaults it writes.
         Check(SaveNumericDefaults(page, Folder(output)).ok, "the loaded page cannot be saved", game);
         GamePages reloaded;
         ApplyInitialSelections(reloaded);
@@ -84,7 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               game);
         Check(NumericFileText(again) == NumericFileText(page), "the Numeric bytes differ", game);
         Check(AliasFileText(again) == AliasFileText(page), "the Alias bytes differ", game);
-        Check(GameConfigText(again) == GameConfigText(page), "the config bytes differ", game);
 
         Check(SaveNumericDefaults(again, Folder(output)).ok, "the reloaded page cannot be saved", game);
         GamePages third;
@@ -93,6 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         LoadGameDefaults(last, Folder(output));
         if (!(last.values() == again.values())) ReportDifference(again.values(), last.values());
         Check(last.values() == again.values(), "the page the program wrote loads back differently", game);
+        Check(GameConfigText(last) == GameConfigText(again), "the config bytes differ", game);
     }
     return 0;
 }
