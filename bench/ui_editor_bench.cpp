@@ -6,6 +6,8 @@
 #include "configeditor.h"
 #include "look.h"
 
+#include "silent_prompter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,13 +18,7 @@
 
 namespace {
 
-class SilentPrompter : public vr::Prompter {
-public:
-    void message(QWidget*, const QString&, const QString&, Icon) override {}
-    bool okCancel(QWidget*, const QString&, const QString&) override { return true; }
-    FileChoice openFile(QWidget*) override { return {}; }
-    FileChoice saveFile(QWidget*) override { return {}; }
-};
+using vr::bench::SilentPrompter;
 
 constexpr qint64 kFileSize = 50 * 1024 * 1024;
 

@@ -9,6 +9,8 @@
 #include "mainwindow.h"
 #include "prompter.h"
 
+#include "silent_prompter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -21,13 +23,7 @@
 
 namespace {
 
-class SilentPrompter : public vr::Prompter {
-public:
-    void message(QWidget*, const QString&, const QString&, Icon) override {}
-    bool okCancel(QWidget*, const QString&, const QString&) override { return true; }
-    FileChoice openFile(QWidget*) override { return {}; }
-    FileChoice saveFile(QWidget*) override { return {}; }
-};
+using vr::bench::SilentPrompter;
 
 // A data folder with saved defaults of all four games, bindings and texts filled in.
 const QTemporaryDir& DefaultsFolder() {
