@@ -6,10 +6,11 @@
 #   fuzz     the fuzz targets (clang with libFuzzer)
 #   package  the Debian package (dpkg-shlibdeps, file)
 #   checks   checking the package (lintian, desktop-file-validate, appstreamcli)
+#   windows  the Windows build (MinGW-w64, Wine, NSIS, GoogleTest's source)
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   fonts-dejavu-core fonts-liberation fonts-dejavu-extra
 )
@@ -19,6 +20,8 @@ for group in "$@"; do
     fuzz) packages+=(clang libclang-rt-dev) ;;
     package) packages+=(dpkg-dev file) ;;
     checks) packages+=(lintian desktop-file-utils appstream) ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis dpkg-dev zip xvfb xauth
+                        libgtest-dev googletest) ;;
     *) echo "scripts/deps.sh: unknown group $group" >&2; exit 2 ;;
   esac
 done
