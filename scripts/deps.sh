@@ -16,7 +16,8 @@ packages=(
 )
 for group in "$@"; do
   case $group in
-    test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth) ;;
+    test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+                     fonts-noto-mono fonts-urw-base35) ;; # fonts that once turned "monospace" proportional
     fuzz) packages+=(clang libclang-rt-dev) ;;
     package) packages+=(dpkg-dev file) ;;
     checks) packages+=(lintian desktop-file-utils appstream) ;;

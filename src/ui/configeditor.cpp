@@ -1,6 +1,7 @@
 #include "configeditor.h"
 
 #include "dialogs.h"
+#include "look.h"
 #include "paths.h"
 #include "textfile.h"
 #include "twips.h"
@@ -113,6 +114,7 @@ ConfigEditor::ConfigEditor(AppContext& context, QWidget* parent)
     m_text->setObjectName(QStringLiteral("RichTextBox_Editor"));
     m_text->setGeometry(TwipsRect({120, 840, 6975, 4815}));
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_text->setFont(FixedPitchFont(ProgramFont().pointSizeF()));
 
     setTabOrder(m_text, save);
     setTabOrder(save, close);

@@ -1,10 +1,11 @@
 #include "configpreview.h"
 
+#include "look.h"
+
 #include "textfile.h"
 #include "writer.h"
 
 #include <QAction>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,7 +40,7 @@ ConfigPreview::ConfigPreview(GamePages& pages, Game game, QAction* saveAs, QWidg
     m_view->setObjectName(QStringLiteral("Txt_Preview"));
     m_view->setReadOnly(true);
     m_view->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_view->setFont(FixedPitchFont());
     const QFontMetrics metrics(m_view->font());
     m_view->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('M')) * 20, metrics.lineSpacing() * 8);
 

@@ -1,7 +1,9 @@
 #include "look.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
@@ -49,6 +51,31 @@ QFont ProgramFont() {
     QFont font;
     font.setPointSizeF(7.0);
     return font;
+}
+
+bool HasEqualAdvances(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    const qreal advance = metrics.horizontalAdvance(QLatin1Char('M'));
+    for (QChar c : QStringLiteral("iWm .l0_"))
+        if (!qFuzzyCompare(metrics.horizontalAdvance(c), advance)) return false;
+    return advance > 0;
+}
+
+QFont FixedPitchFont(qreal pointSize) {
+    // Fontconfig's "monospace" may name a family without the spacing tag, or a proportional
+    // one: take the first candidate whose glyphs really are one width.
+    QList<QFont> candidates{QFontDatabase::systemFont(QFontDatabase::FixedFont)};
+    for (const char* family : {"DejaVu Sans Mono", "Liberation Mono", "Noto Mono", "Noto Sans Mono",
+                               "Nimbus Mono PS", "Courier New", "Cousine", "Consolas", "Courier"})
+        candidates.append(QFont(QString::fromLatin1(family)));
+    QFont hinted(QStringLiteral("monospace"));
+    hinted.setStyleHint(QFont::TypeWriter);
+    candidates.append(hinted);
+    for (QFont& font : candidates) {
+        if (pointSize > 0) font.setPointSizeF(pointSize);
+        if (HasEqualAdvances(font)) return font;
+    }
+    return candidates.constFirst();
 }
 
 QIcon ProgramIcon() {

@@ -14,6 +14,11 @@ inline QString Latin(const char* text) {
 // The font of the main window: narrow enough for every caption to fit its place.
 QFont ProgramFont();
 
+// A font whose glyphs all have one advance, for the config text boxes; the system's fixed-pitch
+// size unless `pointSize` is given.
+QFont FixedPitchFont(qreal pointSize = 0);
+bool HasEqualAdvances(const QFont& font);
+
 // The program's icon, drawn here so that no icon plugin has to be loaded at start.
 QIcon ProgramIcon();
 

@@ -5,6 +5,7 @@
 #include "window_harness.h"
 #include "gamepage.h"
 #include "keycapture.h"
+#include "onewidth.h"
 #include "mainwindow.h"
 #include "textfile.h"
 #include "writer.h"
@@ -126,7 +127,7 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), p);
         auto* view = p->findChild<QPlainTextEdit*>(QStringLiteral("Txt_Preview"));
         QVERIFY(view->isReadOnly());
-        QVERIFY(QFontInfo(view->font()).fixedPitch());
+        QCOMPARE(vr::test::UnequalAdvances(view), QString());
         QCOMPARE(view->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')), p->text());
         QCOMPARE(Bytes(p->text()), GameConfigText(page(m_window->currentGame())));
         QCOMPARE(p->findChild<QLabel*>(QStringLiteral("Lbl_PreviewGame"))->text(), QStringLiteral("Quake"));

@@ -2,6 +2,7 @@
 
 #include "configeditor.h"
 #include "dlg_harness.h"
+#include "onewidth.h"
 #include "textfile.h"
 
 #include <QLabel>
@@ -75,6 +76,7 @@ void EditorTest::openSaveCloseCycle() {
     QVERIFY(e.editor.isVisible());
     QCOMPARE(e.title(), QStringLiteral("Autoexec.cfg"));
     QCOMPARE(e.text()->toPlainText().left(16), QStringLiteral("bind a \"say caf\u00e9"));
+    QCOMPARE(vr::test::UnequalAdvances(e.text()), QString());
 
     // A new name is written at once, byte for byte as it was read.
     e.answer("MyConfig.cfg");
