@@ -8,11 +8,12 @@ namespace vr {
 
 namespace {
 
-const QString kFirstStart = QStringLiteral("FirstStart/Pages");
-const QString kLeaveOut = QStringLiteral("Config/LeaveOutGameValues");
+// Plain literals: the settings may be read before any static object of this file is made.
+constexpr QLatin1String kFirstStart("FirstStart/Pages");
+constexpr QLatin1String kLeaveOut("Config/LeaveOutGameValues");
 
 QSettings Store() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QLatin1String(ApplicationName),
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(ApplicationName),
                      QLatin1String(ApplicationName));
 }
 

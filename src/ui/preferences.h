@@ -1,7 +1,7 @@
 #pragma once
 
 // What the desktop program remembers between runs besides the defaults files: the user's own
-// settings file (QSettings, INI format, per user).
+// settings (QSettings, per user: on Linux ~/.config/vevaruza-rore/vevaruza-rore.conf).
 
 namespace vr {
 

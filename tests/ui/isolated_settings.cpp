@@ -4,6 +4,7 @@
 
 #include "preferences.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -12,7 +13,10 @@ namespace {
 struct IsolatedSettings {
     QTemporaryDir folder;
     IsolatedSettings() {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+        // Readable by the unprivileged user some tests switch to.
+        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                 QFile::ReadOther | QFile::ExeOther);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
         vr::StoreFirstStartChoice(vr::FirstStartChoice::Empty);
     }
 };
