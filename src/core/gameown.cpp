@@ -103,7 +103,8 @@ constexpr GameOwnValue kQuake3[] = {
 template <size_t N> constexpr bool CoversEverySetting(const GameOwnValue (&table)[N], int settingCount) {
     if (static_cast<int>(N) != settingCount - 1) return false;
     for (size_t i = 0; i < N; ++i) {
-        if (table[i].setting != static_cast<int>(i) || !table[i].value || !table[i].variable || !table[i].source)
+        if (table[i].setting != static_cast<int>(i) || !table[i].value || !table[i].variable ||
+            !table[i].source)
             return false;
     }
     return true;
@@ -134,8 +135,9 @@ void ApplyGameOwnSettings(GameSettings& page) {
             page.setText(own.setting, value);
             break;
         case Kind::List:
-            page.setListPosition(own.setting,
-                                 value.isEmpty() ? -1 : static_cast<int>(page.listEntries(own.setting).indexOf(value)));
+            page.setListPosition(
+                own.setting,
+                value.isEmpty() ? -1 : static_cast<int>(page.listEntries(own.setting).indexOf(value)));
             break;
         case Kind::Check:
             page.setChecked(own.setting, value == QLatin1String("1"));

@@ -15,9 +15,9 @@ struct GameOwnValue {
     // As the page holds it: the text, the list entry ("" for no choice), "0" or "1" for a check
     // box, the slider's position (the nearest one where the slider cannot hold the value).
     const char* value;
-    const char* variable;    // what the engine calls it; "+mlook" and the like for a button's state
-    const char* engineValue; // what the engine starts it with; nullptr where it is decided at run time
-    const char* source;      // where the engine sets it
+    const char* variable;           // what the engine calls it; "+mlook" and the like for a button's state
+    const char* engineValue;        // what the engine starts it with; nullptr where it is decided at run time
+    const char* source;             // where the engine sets it
     const char* portNote = nullptr; // where a common port starts otherwise
 };
 

@@ -31,7 +31,8 @@ void StoreFirstStartChoice(FirstStartChoice choice) {
     if (choice == FirstStartChoice::Unanswered)
         store.remove(kFirstStart);
     else
-        store.setValue(kFirstStart, QLatin1String(choice == FirstStartChoice::GameSettings ? "game-settings" : "empty"));
+        store.setValue(kFirstStart,
+                       QLatin1String(choice == FirstStartChoice::GameSettings ? "game-settings" : "empty"));
 }
 
 bool StoredLeaveOutGameValues() {

@@ -27,7 +27,8 @@ QByteArray LeftOut(const GameSettings& page) {
 
 // The frame every config keeps: the header, the separator, the alias text and Half-Life's closing lines.
 QByteArray Frame(Game game, const QString& alias = QStringLiteral("//Alias")) {
-    const char* separator = game == Game::Quake3 ? "//---------------------------" : "//-----------------------";
+    const char* separator =
+        game == Game::Quake3 ? "//---------------------------" : "//-----------------------";
     QByteArray text = QByteArray(kHeader.data()) + separator + "\r\n" + alias.toLatin1() + "\r\n";
     if (game == Game::HalfLife) text += " \r\n \r\n";
     return text;
@@ -104,16 +105,15 @@ TEST(LeaveOut, PageOfTheGamesOwnWritesTheFrameOnly) {
 TEST(LeaveOut, FreshQuakePageWritesWhatDiffersFromTheGame) {
     GamePages pages;
     ApplyInitialSelections(pages);
-    const QByteArray expected = QByteArray(kHeader.data()) +
-                                "hostname \"(none)\"\r\n"
-                                "name \"(none)\"\r\n"
-                                "viewsize \"30\"\r\n"
-                                "gamma \"0.50\"\r\n"
-                                "sensitivity \"1\"\r\n"
-                                "bgmvolume \"0\"\r\n"
-                                "volume \"0\"\r\n"
-                                "//-----------------------\r\n"
-                                "//Alias\r\n";
+    const QByteArray expected = QByteArray(kHeader.data()) + "hostname \"(none)\"\r\n"
+                                                             "name \"(none)\"\r\n"
+                                                             "viewsize \"30\"\r\n"
+                                                             "gamma \"0.50\"\r\n"
+                                                             "sensitivity \"1\"\r\n"
+                                                             "bgmvolume \"0\"\r\n"
+                                                             "volume \"0\"\r\n"
+                                                             "//-----------------------\r\n"
+                                                             "//Alias\r\n";
     EXPECT_TRUE(SameBytes(expected, LeftOut(pages.page(Game::Quake))));
 }
 
@@ -130,17 +130,16 @@ TEST(LeaveOut, EditedQuakePageWritesItsEditsAndBoundSlots) {
     page.setChecked(q1::AllwaysRun, true);
     page.setChecked(q1::MouseLook, true);
     page.setText(q1::Alias, QStringLiteral("alias +zoom \"fov 30\""));
-    const QByteArray expected = QByteArray(kHeader.data()) +
-                                "bind \"w\" \"+forward\"\r\n"
-                                "name \"Ranger\"\r\n"
-                                "color \"0\" \"4\"\r\n"
-                                "bind \"TAB\" \"+showscores\"\r\n"
-                                "volume \"0.4\"\r\n"
-                                "cl_forwardspeed \"400\"\r\n"
-                                "cl_backspeed \"400\"\r\n"
-                                "+mlook\r\n"
-                                "//-----------------------\r\n"
-                                "alias +zoom \"fov 30\"\r\n";
+    const QByteArray expected = QByteArray(kHeader.data()) + "bind \"w\" \"+forward\"\r\n"
+                                                             "name \"Ranger\"\r\n"
+                                                             "color \"0\" \"4\"\r\n"
+                                                             "bind \"TAB\" \"+showscores\"\r\n"
+                                                             "volume \"0.4\"\r\n"
+                                                             "cl_forwardspeed \"400\"\r\n"
+                                                             "cl_backspeed \"400\"\r\n"
+                                                             "+mlook\r\n"
+                                                             "//-----------------------\r\n"
+                                                             "alias +zoom \"fov 30\"\r\n";
     EXPECT_TRUE(SameBytes(expected, LeftOut(page)));
 }
 
@@ -156,13 +155,12 @@ TEST(LeaveOut, ImportedPageWritesOnlyWhatTheFileSet) {
     const ImportSummary summary = ImportOntoFreshPage(pages, Game::Quake2, parsed.config);
     EXPECT_EQ(summary.settings, 3);
     EXPECT_EQ(summary.aliasLines, 0);
-    const QByteArray expected = QByteArray(kHeader.data()) +
-                                "name \"Strogg\"\r\n"
-                                "name \"Strogg\"\r\n"
-                                "s_volume \"0.3\"\r\n"
-                                "set cl_run \"1\"\r\n"
-                                "//-----------------------\r\n"
-                                "//Alias\r\n";
+    const QByteArray expected = QByteArray(kHeader.data()) + "name \"Strogg\"\r\n"
+                                                             "name \"Strogg\"\r\n"
+                                                             "s_volume \"0.3\"\r\n"
+                                                             "set cl_run \"1\"\r\n"
+                                                             "//-----------------------\r\n"
+                                                             "//Alias\r\n";
     EXPECT_TRUE(SameBytes(expected, LeftOut(pages.page(Game::Quake2))));
 }
 
@@ -184,8 +182,8 @@ TEST(ClearBinds, UnbindallIsTheFirstCommandOnlyForSuchPages) {
             EXPECT_EQ(lines[3], "unbindall");
             EXPECT_EQ(lines.count("unbindall"), 1);
         }
-        EXPECT_EQ(GameConfigText(page), JoinCrLf(SplitCrLf(plain).mid(0, 3)) + "unbindall\r\n" +
-                                            JoinCrLf(SplitCrLf(plain).mid(3)));
+        EXPECT_EQ(GameConfigText(page),
+                  JoinCrLf(SplitCrLf(plain).mid(0, 3)) + "unbindall\r\n" + JoinCrLf(SplitCrLf(plain).mid(3)));
         ResetGameSettings(pages, game);
         EXPECT_FALSE(page.clearBindsFirst());
     }
@@ -221,8 +219,9 @@ TEST_P(Unbindall, BeforeTheBindsBecomesThePagesState) {
     EXPECT_EQ(summary.clearBindsFirst, c.kept);
     EXPECT_EQ(page.clearBindsFirst(), c.kept);
     EXPECT_EQ(page.text(kAliasSetting[c.game]), QStringLiteral("//Alias") + QLatin1String(c.alias));
-    EXPECT_EQ(ImportSummaryText(summary, QStringLiteral("x.cfg"), c.game).contains(QStringLiteral("unbindall")),
-              c.kept);
+    EXPECT_EQ(
+        ImportSummaryText(summary, QStringLiteral("x.cfg"), c.game).contains(QStringLiteral("unbindall")),
+        c.kept);
     // Written and read back, the state stays.
     const ParseResult again = ParseConfigText(c.game, GameConfigText(page));
     GamePages back;
@@ -337,7 +336,8 @@ TEST(CliGameSettings, OptionsBelongToConfig) {
     for (const char* option : {"--game-settings", "--leave-out"}) {
         const CliRun import = Cli({"import", "quake", "x.cfg", option});
         EXPECT_EQ(import.exitCode, 2);
-        EXPECT_TRUE(import.err.contains(QByteArray(option) + " belongs to \"config\"")) << import.err.toStdString();
+        EXPECT_TRUE(import.err.contains(QByteArray(option) + " belongs to \"config\""))
+            << import.err.toStdString();
         const CliRun snippets = Cli({"snippets", "quake", option});
         EXPECT_EQ(snippets.exitCode, 2);
         EXPECT_TRUE(snippets.err.contains(QByteArray(option) + " is for the config command"));

@@ -144,7 +144,8 @@ private slots:
         QCOMPARE(m_prompter.messages.size(), size_t(1));
         QCOMPARE(m_prompter.messages[0].title, QStringLiteral("Vevaruza Rore"));
         QCOMPARE(m_prompter.messages[0].text,
-                 QStringLiteral("Replace the settings of %1 with the game's own values? The keys stay as they are.")
+                 QStringLiteral(
+                     "Replace the settings of %1 with the game's own values? The keys stay as they are.")
                      .arg(QLatin1String(GameDefOf(game).name)));
         for (const Game g : kAllGames)
             QVERIFY(pages.page(g).values() == before[g]);
@@ -156,7 +157,8 @@ private slots:
         QCOMPARE(after.bindings, before[game].bindings);
         for (int s = 0; s < static_cast<int>(after.settings.size()); ++s) {
             const bool alias = pages.page(game).setting(s).kind == Kind::Alias;
-            QVERIFY2(after.settings[s] == (alias ? before[game].settings[s] : own.page(game).values().settings[s]),
+            QVERIFY2(after.settings[s] ==
+                         (alias ? before[game].settings[s] : own.page(game).values().settings[s]),
                      pages.page(game).setting(s).name);
         }
         for (const Game g : kAllGames)
@@ -305,7 +307,8 @@ private slots:
         QCOMPARE(answer.text, QLatin1String(FirstStartQuestion));
         QCOMPARE(answer.buttons.size(), 2);
         QCOMPARE(StoredFirstStartChoice(), FirstStartChoice::GameSettings);
-        QVERIFY(startup.mainWindow()->pages().page(Game::Quake3).values() == OwnPagesWithStandardKeys()[Game::Quake3]);
+        QVERIFY(startup.mainWindow()->pages().page(Game::Quake3).values() ==
+                OwnPagesWithStandardKeys()[Game::Quake3]);
     }
 };
 
