@@ -2,6 +2,7 @@
 // start-up, without opening a window; or the game's alias snippets as a config.
 
 #include "defaults.h"
+#include "gameown.h"
 #include "games.h"
 #include "importer.h"
 #include "layouts.h"
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -50,20 +52,25 @@ void Warn(const QString& text) {
 
 QString HelpText() {
     return QStringLiteral(
-               "Usage: %1 config GAME [--standard-keys] [--data DIR] [--output FILE]\n"
+               "Usage: %1 config GAME [--game-settings] [--standard-keys] [--leave-out] [--data DIR]\n"
+               "                 [--output FILE]\n"
                "       %1 import GAME FILE [--data DIR]\n"
                "       %1 snippets GAME [--output FILE]\n"
                "config: writes GAME's config file, byte for byte as Save As writes it, for the page that\n"
                "start-up builds: the initial selections, then the defaults saved in the data folder.\n"
-               "import: reads the config FILE as GAME's console reads it into a fresh page and saves that\n"
-               "page as GAME's defaults, as Save as Default does; what the page cannot hold goes into its\n"
-               "alias text. A summary goes to standard error.\n"
+               "import: reads the config FILE as GAME's console reads it into a page set to the game's own\n"
+               "settings with no keys, and saves that page as GAME's defaults, as Save as Default does;\n"
+               "what the page cannot hold goes into its alias text. A summary goes to standard error.\n"
                "snippets: writes GAME's alias snippets, each as a comment line with its description, its\n"
                "lines and a blank line: itself a config the game can execute.\n"
                "\n"
                "  GAME             %2\n"
+               "  --game-settings  then set every setting to the game's own value, as Edit > Use Game's\n"
+               "                   Own Settings does; the keys stay\n"
                "  --standard-keys  then bind the keys of the standard layout, as Edit > Use Standard\n"
                "                   Keys does (W/A/S/D, mouse, Space, Ctrl, Shift, 1-0, Tab, T, Y ...)\n"
+               "  --leave-out      leave out lines whose value is the game's own and bind lines of\n"
+               "                   slots without a key, as Edit > Leave Out the Game's Own Values does\n"
                "  --data DIR       folder of the Numeric and Alias files (default: the data folder\n"
                "                   that the desktop program installed beside this one uses)\n"
                "  --output FILE    file to write; standard output when absent or \"-\"; a device or\n"
@@ -83,6 +90,8 @@ struct Options {
     std::optional<QString> data;
     std::optional<QString> output;
     bool standardKeys = false;
+    bool gameSettings = false;
+    bool leaveOut = false;
 };
 
 // The value of an option given as "--name VALUE" or "--name=VALUE".
@@ -133,7 +142,7 @@ int ImportIntoDefaults(Game game, const QString& file, const QString& dataFolder
     GamePages pages;
     ApplyInitialSelections(pages);
     GameSettings& page = pages.page(game);
-    const ImportSummary summary = ApplyImport(page, read.config);
+    const ImportSummary summary = ImportOntoFreshPage(pages, game, read.config);
     if (const FilesResult saved = SaveGameDefaults(page, dataFolder); !saved) {
         Print(stderr, QStringLiteral("%1: cannot save the defaults in %2: %3: %4\n")
                           .arg(QLatin1String(kProgram), dataFolder, QFileInfo(saved.failed).fileName(), saved.reason));
@@ -177,6 +186,14 @@ int main(int argc, char** argv) {
             options.standardKeys = true;
             continue;
         }
+        if (arg == QLatin1String("--game-settings")) {
+            options.gameSettings = true;
+            continue;
+        }
+        if (arg == QLatin1String("--leave-out")) {
+            options.leaveOut = true;
+            continue;
+        }
         QString value;
         QString error;
         if (TakeValue(args, i, QStringLiteral("--data"), value, error)) {
@@ -204,13 +221,20 @@ int main(int argc, char** argv) {
         return UsageError(QStringLiteral("unexpected argument %1").arg(positional[arguments]));
     if (importing && options.output)
         return UsageError(QStringLiteral("--output belongs to \"config\", not \"import\""));
-    if (importing && options.standardKeys)
-        return UsageError(QStringLiteral("--standard-keys belongs to \"config\", not \"import\""));
+    for (const auto& [given, name] : {std::pair{options.standardKeys, "--standard-keys"},
+                                      std::pair{options.gameSettings, "--game-settings"},
+                                      std::pair{options.leaveOut, "--leave-out"}}) {
+        if (importing && given)
+            return UsageError(QStringLiteral("%1 belongs to \"config\", not \"import\"").arg(QLatin1String(name)));
+    }
     const std::optional<Game> game = GameFromWord(positional[1]);
     if (!game) return GameUsageError(QStringLiteral("unknown game %1").arg(positional[1]));
     if (snippets && (options.standardKeys || options.data))
         return UsageError(QStringLiteral("%1 is for the config command")
                               .arg(QLatin1String(options.standardKeys ? "--standard-keys" : "--data")));
+    if (snippets && (options.gameSettings || options.leaveOut))
+        return UsageError(QStringLiteral("%1 is for the config command")
+                              .arg(QLatin1String(options.gameSettings ? "--game-settings" : "--leave-out")));
     if (snippets) return WriteOutput(options.output, SnippetsConfigText(*game));
 
     QString dataFolder;
@@ -233,8 +257,9 @@ int main(int argc, char** argv) {
     const LoadReport report = LoadGameDefaults(page, dataFolder);
     for (const QString& problem : report.problems)
         Warn(dataFolder + problem);
+    if (options.gameSettings) ApplyGameOwnSettings(pages, *game);
     if (options.standardKeys) ApplyStandardLayout(pages, *game);
     pages.duplicateRuleActive = true;
 
-    return WriteOutput(options.output, GameConfigText(page));
+    return WriteOutput(options.output, GameConfigText(page, {options.leaveOut}));
 }

@@ -192,6 +192,8 @@ const PerGame<NumericFile> kFiles = {{{
 
 constexpr qint64 kLineLimit = 4096;
 constexpr qint64 kAliasLimit = 1024 * 1024;
+constexpr qint64 kPageFileLimit = 4096;
+constexpr QLatin1String kClearBindsKey("ClearBindsFirst");
 
 QString InFolder(const QString& dataFolder, const QString& name) {
     QString folder = dataFolder;
@@ -357,6 +359,27 @@ std::optional<QString> ReadAlias(const QString& path, const QString& name, QStri
     return text;
 }
 
+// The Page file's switch: "ClearBindsFirst=1" on a line of its own; anything else leaves it off.
+std::optional<bool> ReadClearBinds(const QString& path, const QString& name, QStringList& problems) {
+    QFile in;
+    if (const FileResult opened = OpenForReading(in, path); !opened) {
+        problems << Problem(name, 1, QStringLiteral("cannot be read: %1").arg(opened.reason));
+        return std::nullopt;
+    }
+    const QByteArray bytes = in.read(kPageFileLimit + 1);
+    if (bytes.size() > kPageFileLimit) {
+        problems << Problem(name, 1, QStringLiteral("the file is larger than %1 bytes").arg(kPageFileLimit));
+        return std::nullopt;
+    }
+    bool clear = false;
+    for (const QByteArray& line : bytes.split('\n')) {
+        const QByteArray entry = line.trimmed();
+        if (entry.startsWith(QByteArray(kClearBindsKey.data()) + '='))
+            clear = entry.mid(kClearBindsKey.size() + 1).trimmed() == "1";
+    }
+    return clear;
+}
+
 // Puts one value into its setting; the reason when the setting cannot take it.
 std::optional<QString> Apply(GameSettings& page, const NumericLine& line, const ReadValue& value) {
     const int v = value.number;
@@ -425,6 +448,15 @@ QString AliasFileName(Game game) {
     return QStringLiteral("Alias.") + QLatin1String(GameDefOf(game).fileCode);
 }
 
+QString PageFileName(Game game) {
+    return QStringLiteral("Page.") + QLatin1String(GameDefOf(game).fileCode);
+}
+
+QByteArray PageFileText(const GameSettings& page) {
+    return EncodeWindows1252(kClearBindsKey + QLatin1Char('=') + QLatin1Char(page.clearBindsFirst() ? '1' : '0') +
+                             kCrLf);
+}
+
 QByteArray NumericFileText(const GameSettings& page) {
     QString out;
     out.reserve(512);
@@ -461,9 +493,23 @@ FilesResult SaveGameDefaults(const GameSettings& page, const QString& dataFolder
     // The per-user data folder of an installed copy is made by its first save; a failure shows as
     // the files'.
     QDir().mkpath(dataFolder);
-    return SaveFilesTogether({{InFolder(dataFolder, DefaultFileName(game)), GameConfigText(page)},
+    QList<FileWrite> files = {{InFolder(dataFolder, DefaultFileName(game)), GameConfigText(page)},
                               {InFolder(dataFolder, NumericFileName(game)), NumericFileText(page)},
-                              {InFolder(dataFolder, AliasFileName(game)), AliasFileText(page)}});
+                              {InFolder(dataFolder, AliasFileName(game)), AliasFileText(page)}};
+    // A folder of a page that never cleared the game's binds keeps its three files only.
+    const QString pageFile = InFolder(dataFolder, PageFileName(game));
+    if (page.clearBindsFirst() || ProbePath(pageFile).kind == PathKind::File)
+        files.append({pageFile, PageFileText(page)});
+    return SaveFilesTogether(files);
+}
+
+bool AnyGameDefaultsSaved(const QString& dataFolder) {
+    for (const Game g : kAllGames) {
+        for (const QString& name : {DefaultFileName(g), NumericFileName(g)}) {
+            if (FileExists(InFolder(dataFolder, name))) return true;
+        }
+    }
+    return false;
 }
 
 LoadReport LoadGameDefaults(GameSettings& page, const QString& dataFolder) {
@@ -483,6 +529,13 @@ LoadReport LoadGameDefaults(GameSettings& page, const QString& dataFolder) {
         if (const auto alias = ReadAlias(aliasPath, aliasName, report.problems))
             page.setText(file.alias, *alias);
     }
+    // Defaults saved without a Page file never cleared the game's binds.
+    const QString pageName = PageFileName(page.game());
+    const QString pagePath = InFolder(dataFolder, pageName);
+    if (!Present(pagePath, pageName, report.problems))
+        page.setClearBindsFirst(false);
+    else if (const auto clear = ReadClearBinds(pagePath, pageName, report.problems))
+        page.setClearBindsFirst(*clear);
 
     for (const int lineNumber : file.order) {
         const ReadValue& value = (*values)[lineNumber - 1];

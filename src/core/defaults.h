@@ -12,16 +12,21 @@ namespace vr {
 QString DefaultFileName(Game game);
 QString NumericFileName(Game game);
 QString AliasFileName(Game game);
+// "Page.q_1" ...: what the page holds beyond the three files (whether the game's binds are cleared
+// first). Saved beside them where it says something or is there already.
+QString PageFileName(Game game);
 
 // The Numeric and Alias files' bytes for a page.
 QByteArray NumericFileText(const GameSettings& page);
 QByteArray AliasFileText(const GameSettings& page);
+QByteArray PageFileText(const GameSettings& page);
 
 // Writes the page's Numeric and Alias files into `dataFolder`, both or none as far as the system
 // allows; a failure's reason starts with the file's name ("Numeric.q_2: ...").
 FileResult SaveNumericDefaults(const GameSettings& page, const QString& dataFolder);
 
-// Save as Default: the game's Default, Numeric and Alias files, all or none as far as the system allows.
+// Save as Default: the game's Default, Numeric and Alias files (and its Page file), all or none as
+// far as the system allows.
 FilesResult SaveGameDefaults(const GameSettings& page, const QString& dataFolder);
 
 // What loading one game's defaults did. `problems` names file and line of anything that could not
@@ -32,6 +37,9 @@ struct LoadReport {
     bool numericFound = false;
     QStringList problems;
 };
+
+// Whether any game has saved defaults (a Default or Numeric file) in `dataFolder`.
+bool AnyGameDefaultsSaved(const QString& dataFolder);
 
 // Puts one game's saved defaults from `dataFolder` back into its page.
 LoadReport LoadGameDefaults(GameSettings& page, const QString& dataFolder);

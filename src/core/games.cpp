@@ -654,10 +654,12 @@ void GameSettings::clear() {
         m_values.settings.push_back(v);
     }
     m_values.dependentEntries.clear();
+    m_values.clearBindsFirst = false;
     for (int slot = 0; slot < slotCount(); ++slot)
         emit bindingChanged(slot);
     for (int s = 0; s < static_cast<int>(g.settings.size()); ++s)
         emit settingChanged(s);
+    emit clearBindsFirstChanged();
 }
 
 void GameSettings::setBinding(int slot, int key) {
@@ -740,6 +742,12 @@ void GameSettings::setSliderLabel(int s, const QString& text) {
     setText(s, text);
 }
 
+void GameSettings::setClearBindsFirst(bool clear) {
+    if (m_values.clearBindsFirst == clear) return;
+    m_values.clearBindsFirst = clear;
+    emit clearBindsFirstChanged();
+}
+
 // ---- the pages --------------------------------------------------------------------------------
 
 GamePages::GamePages() {
@@ -768,6 +776,7 @@ void ResetGameSettings(GamePages& pages, Game game) {
     const GameDef& def = page.def();
     for (int slot = 0; slot < page.slotCount(); ++slot)
         page.setBinding(slot, kNoSelection);
+    page.setClearBindsFirst(false);
     for (int s = 0; s < static_cast<int>(def.settings.size()); ++s) {
         const SettingDef& sd = def.settings[s];
         switch (sd.kind) {

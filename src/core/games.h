@@ -367,6 +367,7 @@ struct PageValues {
     std::vector<int> bindings;
     std::vector<SettingValue> settings;
     QStringList dependentEntries; // the entries of the list that follows another (Quake II's skins)
+    bool clearBindsFirst = false; // the config starts with "unbindall": the game's own binds go
     bool operator==(const PageValues&) const = default;
 };
 
@@ -403,12 +404,16 @@ public:
     bool setSlider(int s, int position);
     void setSliderLabel(int s, const QString& text);
 
+    bool clearBindsFirst() const { return m_values.clearBindsFirst; }
+    void setClearBindsFirst(bool clear);
+
     // Back to the state of a new window: no selections, the tables' initial values.
     void clear();
 
 signals:
     void bindingChanged(int slot);
     void settingChanged(int setting); // for the skin list also when its entries change
+    void clearBindsFirstChanged();
 
 private:
     void setNumber(int s, int number);
@@ -453,6 +458,11 @@ void ApplyInitialSelections(GameSettings& page);
 
 // One game's page back to its built-in values. Callers follow it with ApplyInitialSelections.
 void ResetGameSettings(GamePages& pages, Game game);
+
+// Every setting of one game's page to the value the game itself starts with (gameown.h); the
+// bindings, the alias text and whether the game's binds are cleared first stay as they are.
+void ApplyGameOwnSettings(GamePages& pages, Game game);
+void ApplyGameOwnSettings(GameSettings& page);
 
 // The rule run when the user leaves binding slot `slot` holding `key`: each other slot of the game
 // holding the same key sets `slot` to "(none)" and asks for one "You can't use the same key twice".

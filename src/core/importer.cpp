@@ -874,6 +874,20 @@ ImportSummary ApplyImport(GameSettings& page, const ParsedConfig& config) {
     ImportSummary summary;
     summary.ownFile = config.ownFile;
 
+    // An unbindall before anything that binds is where the page's own config starts.
+    size_t clearsBinds = count;
+    for (size_t i = 0; i < count; ++i) {
+        const Reading& r = readings[i];
+        if (r.role == Reading::ResetsAll && commands[i].plain && commands[i].wordCount == 1 &&
+            Is(config.wordsOf(commands[i])[0], "unbindall")) {
+            clearsBinds = i;
+            break;
+        }
+        if (r.role != Reading::Variable) break;
+    }
+    summary.clearBindsFirst = clearsBinds < count;
+    page.setClearBindsFirst(summary.clearBindsFirst);
+
     // Keys: the first of several keys for one command goes to the slot; a key the file binds
     // elsewhere leaves the slot that held it.
     for (const ParsedConfig::UnboundSlot& unbound : config.unboundSlots)
@@ -926,6 +940,7 @@ ImportSummary ApplyImport(GameSettings& page, const ParsedConfig& config) {
     for (size_t i = 0; i < count; ++i) {
         const Reading& r = readings[i];
         enum { Drop, Raw, Commented } fate = Raw;
+        if (i == clearsBinds) continue;
         switch (r.role) {
         case Reading::Other:
             break;
@@ -994,8 +1009,17 @@ QString ImportSummaryText(const ImportSummary& summary, const QString& fileName,
     if (summary.commented > 0)
         text += QStringLiteral("\nOf them kept as comments, as they would undo the page: %1")
                     .arg(summary.commented);
+    if (summary.clearBindsFirst)
+        text += QStringLiteral("\nThe config clears the game's binds first (unbindall), as the file did.");
     if (summary.ownFile) text += QStringLiteral("\nThe file's own alias text was taken back as it was.");
     return text;
+}
+
+ImportSummary ImportOntoFreshPage(GamePages& pages, Game game, const ParsedConfig& config) {
+    ResetGameSettings(pages, game);
+    ApplyGameOwnSettings(pages, game);
+    const QuietDuplicateRule quiet(pages);
+    return ApplyImport(pages.page(game), config);
 }
 
 } // namespace vr

@@ -69,11 +69,18 @@ struct ImportSummary {
     int aliasLines = 0; // lines added to the alias text
     int commented = 0;  // of them, commands kept as comments since they would undo a line of the page
     bool ownFile = false;
+    bool clearBindsFirst = false; // an "unbindall" before the file's binds, kept as the page's own
 };
 
 // Applies a parsed config to the page: settings and slots it can hold, the rest at the end of the
-// page's alias text (a file this program wrote brings back its own alias text instead).
+// page's alias text (a file this program wrote brings back its own alias text instead). An
+// "unbindall" that only variables precede becomes the page's "clear the game's binds first".
 ImportSummary ApplyImport(GameSettings& page, const ParsedConfig& config);
+
+// Import as File > Import Config does it: the game's page is reset to the game's own settings
+// with no keys, then the config is applied with the duplicate-key rule quiet. What the file does
+// not mention keeps the game's own value.
+ImportSummary ImportOntoFreshPage(GamePages& pages, Game game, const ParsedConfig& config);
 
 // What an import did, for a box or standard error.
 QString ImportSummaryText(const ImportSummary& summary, const QString& fileName, Game game);

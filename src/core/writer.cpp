@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 namespace vr {
 
@@ -200,8 +201,9 @@ void AppendQuotedValue(QString& out, const QString& value) {
     }
 }
 
-void AppendBind(QString& out, const GameSettings& page, int slot) {
+void AppendBind(QString& out, const GameSettings& page, int slot, bool leaveOut) {
     const int key = page.binding(slot);
+    if (key <= kKeyNoneEntry && leaveOut) return;
     // An unbound slot would bind Space (" ") or nothing: the game is to skip the line.
     if (key <= kKeyNoneEntry) out += QLatin1String("//");
     const QString token = EngineKeyName(page.game(), key);
@@ -215,12 +217,12 @@ void AppendBind(QString& out, const GameSettings& page, int slot) {
     out += kCrLf;
 }
 
-void AppendLine(QString& out, const GameSettings& page, const ConfigLine& line) {
+// A value or bare line without its line end.
+QString LineText(const GameSettings& page, const ConfigLine& line) {
+    QString out;
     switch (line.kind) {
     case LineKind::Binds:
-        for (int slot = line.slot; slot <= line.lastSlot; ++slot)
-            AppendBind(out, page, slot);
-        return;
+        break;
     case LineKind::Value:
         out += QLatin1String(line.text);
         out += QLatin1Char('"');
@@ -235,7 +237,22 @@ void AppendLine(QString& out, const GameSettings& page, const ConfigLine& line) 
         out += PieceText(page, line.value);
         break;
     }
-    out += kCrLf;
+    return out;
+}
+
+// Each line of the game's section as a page set to the game's own settings writes it.
+const std::vector<QString>& GameOwnLines(Game game) {
+    static const PerGame<std::vector<QString>> own = [] {
+        PerGame<std::vector<QString>> lines;
+        for (const Game g : kAllGames) {
+            GameSettings page(g);
+            ApplyGameOwnSettings(page);
+            for (const ConfigLine& line : SectionOf(g).lines)
+                lines[g].push_back(LineText(page, line));
+        }
+        return lines;
+    }();
+    return own[game];
 }
 
 } // namespace
@@ -252,14 +269,26 @@ QString Quake3ModelName(int position) {
     return token;
 }
 
-QByteArray GameConfigText(const GameSettings& page) {
+QByteArray GameConfigText(const GameSettings& page, ConfigOptions options) {
     const lines::Section& section = lines::SectionOf(page.game());
+    const bool leaveOut = options.leaveOutGameValues;
     QString out;
     out.reserve(4096);
     for (int i = 0; i < lines::kHeaderLineCount; ++i)
         out += lines::HeaderLine(i) + kCrLf;
-    for (const lines::ConfigLine& line : section.lines)
-        AppendLine(out, page, line);
+    // Before every bind line of the file, the page's and the alias text's.
+    if (page.clearBindsFirst()) out += QLatin1String("unbindall") + kCrLf;
+    for (size_t i = 0; i < section.lines.size(); ++i) {
+        const lines::ConfigLine& line = section.lines[i];
+        if (line.kind == lines::LineKind::Binds) {
+            for (int slot = line.slot; slot <= line.lastSlot; ++slot)
+                AppendBind(out, page, slot, leaveOut);
+            continue;
+        }
+        const QString text = LineText(page, line);
+        if (leaveOut && text == GameOwnLines(page.game())[i]) continue;
+        out += text + kCrLf;
+    }
     out += QLatin1String(section.separator) + kCrLf;
     out += WithCrLf(page.text(section.alias)) + kCrLf;
     for (const char* line : section.closing)
@@ -267,8 +296,8 @@ QByteArray GameConfigText(const GameSettings& page) {
     return EncodeWindows1252(out);
 }
 
-FileResult WriteGameConfig(const QString& path, const GameSettings& page) {
-    return SaveFileInOneStep(path, GameConfigText(page));
+FileResult WriteGameConfig(const QString& path, const GameSettings& page, ConfigOptions options) {
+    return SaveFileInOneStep(path, GameConfigText(page, options));
 }
 
 } // namespace vr

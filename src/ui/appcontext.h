@@ -23,6 +23,7 @@ struct AppContext {
     QWidget* mainWindow = nullptr;
     std::function<Game()> currentGame;
     std::array<QPointer<QWidget>, DialogCount> dialogs{};
+    bool leaveOutGameValues = false; // Edit > Leave Out the Game's Own Values, for Save As
 };
 
 } // namespace vr

@@ -30,7 +30,9 @@ void Commands::saveAs() {
     if (path.isEmpty()) return;
     if (FileExists(path) && !AskOverwrite(m_context, parent)) return;
     const Game game = m_context.currentGame ? m_context.currentGame() : Game::Quake;
-    if (const FileResult written = WriteGameConfig(path, m_context.pages.page(game)); !written)
+    if (const FileResult written =
+            WriteGameConfig(path, m_context.pages.page(game), {m_context.leaveOutGameValues});
+        !written)
         WarnAboutFile(m_context, parent, FileProblemText(path, QStringLiteral("saved"), written.reason));
 }
 
@@ -45,14 +47,7 @@ void Commands::importConfig() {
         WarnAboutFile(m_context, parent, FileProblemText(path, QStringLiteral("imported"), read.problem));
         return;
     }
-    GameSettings& page = m_context.pages.page(game);
-    ResetGameSettings(m_context.pages, game);
-    ApplyInitialSelections(page);
-    ImportSummary summary;
-    {
-        const QuietDuplicateRule quiet(m_context.pages);
-        summary = ApplyImport(page, read.config);
-    }
+    const ImportSummary summary = ImportOntoFreshPage(m_context.pages, game, read.config);
     m_context.prompter.message(parent, Latin(ProgramTitle), ImportSummaryText(summary, QFileInfo(path).fileName(), game),
                                Prompter::Icon::Information);
 }
@@ -69,6 +64,15 @@ void Commands::useStandardKeys() {
                                  .arg(Latin(GameDefOf(game).name));
     if (!m_context.prompter.okCancel(m_context.mainWindow, Latin(ProgramTitle), question)) return;
     ApplyStandardLayout(m_context.pages, game);
+}
+
+void Commands::useGameOwnSettings() {
+    const Game game = m_context.currentGame ? m_context.currentGame() : Game::Quake;
+    const QString question =
+        QStringLiteral("Replace the settings of %1 with the game's own values? The keys stay as they are.")
+            .arg(Latin(GameDefOf(game).name));
+    if (!m_context.prompter.okCancel(m_context.mainWindow, Latin(ProgramTitle), question)) return;
+    ApplyGameOwnSettings(m_context.pages, game);
 }
 
 } // namespace vr

@@ -21,6 +21,7 @@ public slots:
     void openLoad();          // Edit > Load default settings: Frm_Load
     void openRemove();        // Edit > Remove default config: Frm_Remove
     void useStandardKeys();   // Edit > Use Standard Keys, for the selected tab's game
+    void useGameOwnSettings(); // Edit > Use Game's Own Settings, for the selected tab's game
 
 private:
     AppContext& m_context;

@@ -98,15 +98,23 @@ void ConfigPreview::showGame(Game game) {
     m_game = game;
     disconnect(m_bindingChanges);
     disconnect(m_settingChanges);
+    disconnect(m_clearBindsChanges);
     GameSettings& page = m_pages.page(game);
     m_bindingChanges = connect(&page, &GameSettings::bindingChanged, this, &ConfigPreview::refresh);
     m_settingChanges = connect(&page, &GameSettings::settingChanged, this, &ConfigPreview::refresh);
+    m_clearBindsChanges = connect(&page, &GameSettings::clearBindsFirstChanged, this, &ConfigPreview::refresh);
     m_gameName->setText(QString::fromLatin1(page.def().name));
     refresh();
 }
 
+void ConfigPreview::setLeaveOutGameValues(bool leaveOut) {
+    if (leaveOut == m_leaveOut) return;
+    m_leaveOut = leaveOut;
+    refresh();
+}
+
 void ConfigPreview::refresh() {
-    QString text = DecodeWindows1252(GameConfigText(m_pages.page(game())));
+    QString text = DecodeWindows1252(GameConfigText(m_pages.page(game()), {m_leaveOut}));
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (text == m_text) return;
     m_text = text;

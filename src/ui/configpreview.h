@@ -31,6 +31,9 @@ public:
     // Shows it beside its owner where the screen has room, else where the window system puts it.
     void present();
 
+    // Follows Edit > Leave Out the Game's Own Values, as Save As does.
+    void setLeaveOutGameValues(bool leaveOut);
+
 public slots:
     void showGame(Game game);
 
@@ -49,6 +52,8 @@ private:
     QPushButton* m_saveAs;
     QMetaObject::Connection m_bindingChanges;
     QMetaObject::Connection m_settingChanges;
+    QMetaObject::Connection m_clearBindsChanges;
+    bool m_leaveOut = false;
 };
 
 } // namespace vr

@@ -301,7 +301,7 @@ void DefaultFilesDialog::remove() {
     for (const Game g : kAllGames) {
         if (!m_games[g]->isChecked()) continue;
         bool gone = true;
-        for (const QString& name : {DefaultFileName(g), NumericFileName(g), AliasFileName(g)}) {
+        for (const QString& name : {DefaultFileName(g), NumericFileName(g), AliasFileName(g), PageFileName(g)}) {
             const QString path = m_context.dataFolder + name;
             if (!FileExists(path)) continue;
             QFile file(path);

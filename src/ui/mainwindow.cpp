@@ -7,6 +7,7 @@
 #include "gamepage.h"
 #include "look.h"
 #include "paths.h"
+#include "preferences.h"
 #include "snippetmenu.h"
 #include "splash.h"
 #include "twips.h"
@@ -68,6 +69,7 @@ MainWindow::MainWindow(Prompter& prompter, QWidget* parent)
     setObjectName(QStringLiteral("Frm_Main_Config"));
     setFont(ProgramFont());
     m_context.currentGame = [this] { return currentGame(); };
+    m_context.leaveOutGameValues = StoredLeaveOutGameValues();
 
     auto* client = new QWidget(this);
     client->setFixedSize(Px(7485), Px(6030));
@@ -146,6 +148,8 @@ void MainWindow::buildMenus() {
     separator(m_editMenu, "mnu_blank3");
     connect(add(m_editMenu, {"mnu_edit_standard_keys", "Use &Standard Keys", {}}), &QAction::triggered,
             m_commands, &Commands::useStandardKeys);
+    connect(add(m_editMenu, {"mnu_edit_game_settings", "Use &Game's Own Settings", {}}), &QAction::triggered,
+            m_commands, &Commands::useGameOwnSettings);
     // The snippets of the selected tab's game, usable while its Alias pane is in front.
     QMenu* snippets = m_editMenu->addMenu(Latin(SnippetMenuCaption));
     snippets->setObjectName(QStringLiteral("mnu_edit_snippets"));
@@ -159,6 +163,11 @@ void MainWindow::buildMenus() {
         FillSnippetMenu(snippets, currentGame(), shownAliasBox);
         snippets->setEnabled(shownAliasBox() != nullptr);
     });
+    separator(m_editMenu, "mnu_blank4");
+    QAction* leaveOut = add(m_editMenu, {"mnu_edit_leave_out", "Leave &Out the Game's Own Values", {}});
+    leaveOut->setCheckable(true);
+    leaveOut->setChecked(m_context.leaveOutGameValues);
+    connect(leaveOut, &QAction::toggled, this, &MainWindow::setLeaveOutGameValues);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnu_view"));
@@ -174,7 +183,14 @@ void MainWindow::openPreview() {
             if (const std::optional<Game> game = GameAtIndex(index)) m_preview->showGame(*game);
         });
     }
+    m_preview->setLeaveOutGameValues(m_context.leaveOutGameValues);
     m_preview->present();
+}
+
+void MainWindow::setLeaveOutGameValues(bool leaveOut) {
+    m_context.leaveOutGameValues = leaveOut;
+    StoreLeaveOutGameValues(leaveOut);
+    if (m_preview) m_preview->setLeaveOutGameValues(leaveOut);
 }
 
 void MainWindow::showEditor(bool shown) {

@@ -60,6 +60,8 @@ public slots:
     // Closes the dialogs, this window and the splash, and ends the program; nothing is asked.
     void shutDown();
     void openPreview(); // View > Config Preview (Ctrl+P)
+    // Edit > Leave Out the Game's Own Values: Save As and the preview follow it; remembered.
+    void setLeaveOutGameValues(bool leaveOut);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QFileDialog;
 class QWidget;
@@ -20,6 +21,13 @@ public:
 
     // A message box with OK (the default) and Cancel; true for OK.
     virtual bool okCancel(QWidget* parent, const QString& title, const QString& text) = 0;
+
+    // A question answered by one of `buttons`, the first the default and the last the one Esc and
+    // the close box give; the position of the button pressed. Without a box of its own: OK is the
+    // first button, Cancel the last.
+    virtual int choose(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons) {
+        return okCancel(parent, title, text) ? 0 : static_cast<int>(buttons.size()) - 1;
+    }
 
     // The file dialog, titled "Save Config as...", with an empty folder and name each time and the
     // config-file filter. An empty path means the user cancelled.
@@ -41,6 +49,7 @@ class WidgetPrompter : public Prompter {
 public:
     void message(QWidget* parent, const QString& title, const QString& text, Icon icon = Icon::None) override;
     bool okCancel(QWidget* parent, const QString& title, const QString& text) override;
+    int choose(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons) override;
     FileChoice openFile(QWidget* parent) override;
     FileChoice saveFile(QWidget* parent) override;
     FileChoice openConfig(QWidget* parent) override;

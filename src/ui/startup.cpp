@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "firststart.h"
 #include "look.h"
 #include "mainwindow.h"
 #include "splash.h"
@@ -100,6 +101,7 @@ void Startup::firstTick() {
     m_main = std::make_unique<MainWindow>(m_prompter);
     m_main->load(m_appFolder, m_splash.get());
     m_main->showCentred();
+    ApplyFirstStartChoice(m_main->context());
     // Drawn once the window is up, so that it does not delay it; the dialogs take it too.
     QApplication::setWindowIcon(ProgramIcon());
     emit mainWindowShown();

@@ -66,8 +66,7 @@ TEST_F(CliImport, SavesTheImportedPageAsTheGamesDefaults) {
 
         // The page the desktop program makes of the same file, as "config" writes it from the defaults.
         GamePages pages;
-        ApplyInitialSelections(pages);
-        ApplyImport(pages.page(game), ParseConfigText(game, file).config);
+        ImportOntoFreshPage(pages, game, ParseConfigText(game, file).config);
         const QByteArray expected = GameConfigText(pages.page(game));
         EXPECT_TRUE(SameBytes(expected, ReadAll(QDir(Data()).filePath(DefaultFileName(game)))));
         const Finished config = Cli({QStringLiteral("config"), word, QStringLiteral("--data"), Data()});

@@ -159,7 +159,8 @@ TEST_F(Cli, VersionAndHelp) {
     run = RunCli({QStringLiteral("config"), QStringLiteral("--help")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.startsWith(
-        "Usage: vevaruza-rore-cli config GAME [--standard-keys] [--data DIR] [--output FILE]\n"));
+        "Usage: vevaruza-rore-cli config GAME [--game-settings] [--standard-keys] [--leave-out] [--data DIR]\n"
+        "                 [--output FILE]\n"));
 }
 
 TEST_F(Cli, AnOutputThatCannotBeWrittenExitsWith1) {

@@ -1,5 +1,6 @@
 // Importing configs: pages back from their own files, players' files onto pages, damaged input.
 
+#include "gameown.h"
 #include "importer.h"
 #include "writer.h"
 
@@ -59,8 +60,9 @@ const QStringList& KnownVariables(Game game) {
     return known[game];
 }
 
-ConsoleState Execute(Game game, const QByteArray& bytes) {
-    ConsoleState state;
+// From `state`: the engine as it was before the config ran.
+ConsoleState Execute(Game game, const QByteArray& bytes, ConsoleState state = {}) {
+    const std::map<QString, QString> startVars = state.vars;
     QString text = DecodeWindows1252(bytes);
     const bool q1 = game == Game::Quake;
     const bool q3 = game == Game::Quake3;
@@ -102,7 +104,7 @@ ConsoleState Execute(Game game, const QByteArray& bytes) {
         } else if (name == QLatin1String("unbindall")) {
             state.binds.clear();
         } else if (name == QLatin1String("cvar_restart")) {
-            state.vars.clear();
+            state.vars = startVars;
         } else if ((name == QLatin1String("set") || (q3 && name == QLatin1String("seta"))) &&
                    argv.size() >= 3 && !q1 && game != Game::HalfLife) {
             state.vars[argv[1].toLower()] = argv[2];
@@ -207,7 +209,7 @@ bool SameNumberOrText(const QString& a, const QString& b) {
 
 // ---- pages ------------------------------------------------------------------------------------
 
-// A page as start-up and Reset leave it, and the import applied to it.
+// A page as File > Import Config makes it: the game's own settings, no keys, then the file.
 struct Imported {
     GamePages pages;
     ImportSummary summary;
@@ -223,7 +225,7 @@ std::unique_ptr<Imported> Import(Game game, const QByteArray& bytes) {
         result->problem = parsed.problem;
         return result;
     }
-    result->summary = ApplyImport(result->page(game), parsed.config);
+    result->summary = ImportOntoFreshPage(result->pages, game, parsed.config);
     return result;
 }
 
@@ -362,7 +364,7 @@ void Bind(GameSettings& page, int slot, const char* entry) {
 
 const Fixture kFixtures[] = {
     {Game::Quake,
-     {14, 10, 14, 3},
+     {14, 10, 13, 2},
      [](GameSettings& p) {
          using S = q1::Slot;
          Bind(p, S::Forward, "W"), Bind(p, S::Back, "S"), Bind(p, S::StepLeft, "A"),
@@ -379,7 +381,7 @@ const Fixture kFixtures[] = {
          p.setChecked(q1::Crosshair, true), p.setChecked(q1::MouseLook, true);
      }},
     {Game::Quake2,
-     {13, 14, 12, 3},
+     {13, 14, 11, 2},
      [](GameSettings& p) {
          using S = q2::Slot;
          Bind(p, S::Forward, "W"), Bind(p, S::Back, "S"), Bind(p, S::StepLeft, "A"),
@@ -399,7 +401,7 @@ const Fixture kFixtures[] = {
          p.setText(q2::Server0, QStringLiteral("192.168.1.10"));
      }},
     {Game::HalfLife,
-     {9, 25, 10, 2},
+     {9, 25, 9, 1},
      [](GameSettings& p) {
          using S = hl::Slot;
          Bind(p, S::Forward, "W"), Bind(p, S::Back, "S"), Bind(p, S::MoveLeft, "A"),
@@ -413,13 +415,14 @@ const Fixture kFixtures[] = {
          Bind(p, S::Screenshot, "F5"), Bind(p, S::QuickSave, "F6"), Bind(p, S::QuickLoad, "F7");
          Bind(p, S::Quit, "F10");
          p.setText(hl::PlayerName, QStringLiteral("Freeman"));
+         p.setListPosition(hl::PlayerModel, 0); // gordon
          p.setText(hl::DecalLimit, QStringLiteral("500"));
          p.setSlider(hl::MouseSensitivity, 3);
          p.setChecked(hl::Crosshair, true), p.setChecked(hl::MouseFilter, true),
              p.setChecked(hl::MouseLook, true);
      }},
     {Game::Quake3,
-     {10, 20, 10, 2},
+     {10, 20, 9, 1},
      [](GameSettings& p) {
          using S = q3::Slot;
          Bind(p, S::Forward, "W"), Bind(p, S::Back, "S"), Bind(p, S::StepLeft, "A"),
@@ -428,15 +431,16 @@ const Fixture kFixtures[] = {
          Bind(p, S::Zoom, "Mouse2"), Bind(p, S::RunWalk, "Shift"), Bind(p, S::ShowScores, "TAB");
          Bind(p, S::Chat, "T"), Bind(p, S::ChatTeam, "Y"), Bind(p, S::NextWeapon, "[mwheelUp]");
          Bind(p, S::PreviousWeapon, "[mwheelDown]");
-         // The weapon keys 1-9, 0 of a new page: 4 is bound to a script now, 5 gave way to q.
-         Bind(p, S::GrenadeLauncher, "(none)"), Bind(p, S::RocketLauncher, "Q"), Bind(p, S::Railgun, "E");
-         Bind(p, S::PlasmaGun, "F");
+         // The weapon keys the file binds; 4 is bound to a script, 5 to q (and r), the rest to none.
+         Bind(p, S::Gauntlet, "1"), Bind(p, S::Machinegun, "2"), Bind(p, S::Shotgun, "3");
+         Bind(p, S::RocketLauncher, "Q"), Bind(p, S::Railgun, "E"), Bind(p, S::PlasmaGun, "F");
          p.setText(q3::PlayerName, QStringLiteral("^1Doom^7Guy"));
          p.setText(q3::HostName, QStringLiteral("Arena"));
          p.setListPosition(q3::Model, 64); // Sarge -Krusade
          p.setSlider(q3::MouseSpeed, 5);   // 4.5
          p.setChecked(q3::AllwaysRun, true);
          p.setSlider(q3::Crosshair, 4);
+         p.setChecked(q3::Autoswitch, false);
      }},
 };
 
@@ -455,7 +459,7 @@ TEST_P(PlayersFile, GivesThePageAndAliasTextWrittenOutByHand) {
     ASSERT_TRUE(imported->problem.isEmpty()) << imported->problem.toStdString();
 
     GamePages expectedPages;
-    ApplyInitialSelections(expectedPages);
+    ApplyGameOwnSettings(expectedPages, game);
     GameSettings& expected = expectedPages.page(game);
     fixture.expected(expected);
     QByteArray alias = ReadFixture(QStringLiteral("import/%1.alias").arg(name));
@@ -474,12 +478,111 @@ TEST_P(PlayersFile, GivesThePageAndAliasTextWrittenOutByHand) {
     EXPECT_EQ(got.aliasLines, fixture.summary.aliasLines);
     EXPECT_EQ(got.commented, fixture.summary.commented);
     EXPECT_FALSE(got.ownFile);
+    // Each file starts with "unbindall": the page clears the game's binds first.
+    EXPECT_TRUE(got.clearBindsFirst);
+    EXPECT_TRUE(page.clearBindsFirst());
 
     const QByteArray written = GameConfigText(page);
     EXPECT_TRUE(Lossless(game, file, written));
     // The page's own file is a fixed point.
     const auto again = Import(game, written);
     EXPECT_EQ(again->page(game).values(), page.values());
+}
+
+// The engine as it starts: every variable of the page at the game's own value (a name for the
+// one decided at run time), and binds from its own default config.
+ConsoleState EngineStart(Game game) {
+    ConsoleState state;
+    state.binds = {{QStringLiteral("w"), QStringLiteral("+forward")},
+                   {QStringLiteral("UPARROW"), QStringLiteral("+forward")},
+                   {QStringLiteral("F1"), QStringLiteral("help")},
+                   {QStringLiteral("x"), QStringLiteral("+attack")}};
+    for (const GameOwnValue& own : GameOwnValues(game))
+        state.vars[QString(QLatin1String(own.variable)).toLower()] =
+            own.engineValue ? QLatin1String(own.engineValue) : QStringLiteral("Player");
+    // The variables the page writes beside its settings' own (the same sources).
+    if (game == Game::Quake) {
+        state.vars[QStringLiteral("cl_backspeed")] = QStringLiteral("200");
+        state.vars[QStringLiteral("m_yaw")] = QStringLiteral("0.022");
+    } else if (game == Game::Quake3) {
+        state.vars[QStringLiteral("headmodel")] = QStringLiteral("sarge");
+        state.vars[QStringLiteral("m_yaw")] = QStringLiteral("0.022");
+    }
+    return state;
+}
+
+// A value as the engine compares it: numbers by value, names without case; a Quake III model
+// without a skin is its default skin.
+bool SameEngineValue(const QString& variable, QString a, QString b) {
+    a = a.toLower();
+    b = b.toLower();
+    if (variable == QLatin1String("model") || variable == QLatin1String("headmodel")) {
+        if (!a.contains(QLatin1Char('/'))) a += QLatin1String("/default");
+        if (!b.contains(QLatin1Char('/'))) b += QLatin1String("/default");
+    }
+    return SameNumberOrText(a, b);
+}
+
+// Every variable either state has, where the two differ: "name: before / after".
+QStringList VariablesThatDiffer(const ConsoleState& before, const ConsoleState& after) {
+    std::map<QString, std::pair<QString, QString>> all;
+    for (const auto& [name, value] : before.vars)
+        all[name].first = value;
+    for (const auto& [name, value] : after.vars)
+        all[name].second = value;
+    QStringList differ;
+    for (const auto& [name, values] : all) {
+        if (!SameEngineValue(name, values.first, values.second))
+            differ << name + QStringLiteral(": ") + values.first + QStringLiteral(" / ") + values.second;
+    }
+    return differ;
+}
+
+// The round trip through the engine: started as it starts, the written config (leaving out the
+// game's own values) leaves every bind and variable as the player's file did; written whole, too.
+TEST_P(PlayersFile, TheEngineEndsAsTheFileLeftIt) {
+    const Game game = GetParam().game;
+    const QByteArray file =
+        ReadFixture(QStringLiteral("import/%1_autoexec.cfg").arg(QLatin1String(GameWord(game))));
+    const auto imported = Import(game, file);
+    const ConsoleState start = EngineStart(game);
+    const ConsoleState before = Execute(game, file, start);
+    for (const bool leaveOut : {true, false}) {
+        SCOPED_TRACE(leaveOut ? "leaving out" : "whole");
+        const ConsoleState after = Execute(game, GameConfigText(imported->page(game), {leaveOut}), start);
+        EXPECT_EQ(after.binds, before.binds);
+        EXPECT_EQ(VariablesThatDiffer(before, after).join(QStringLiteral("; ")).toStdString(), "");
+        EXPECT_EQ(after.others.join(QStringLiteral("; ")).toStdString(),
+                  before.others.join(QStringLiteral("; ")).toStdString());
+    }
+}
+
+// ---- the game's own settings ------------------------------------------------------------------
+
+// Each row's value, written by a page set to the game's own settings and run by the console, is
+// the value the row says the engine starts with.
+TEST(GameOwnValues, WrittenTheyAreTheEnginesStartValues) {
+    for (const Game game : kAllGames) {
+        GamePages pages;
+        ApplyGameOwnSettings(pages, game);
+        const ConsoleState state = Execute(game, GameConfigText(pages.page(game)));
+        for (const GameOwnValue& own : GameOwnValues(game)) {
+            SCOPED_TRACE(testing::Message() << GameWord(game) << " " << own.variable);
+            // A value decided at run time: the page leaves the box empty.
+            if (!own.engineValue) {
+                EXPECT_STREQ(own.value, "");
+                continue;
+            }
+            const QString name = QString(QLatin1String(own.variable)).toLower();
+            const auto found = state.vars.find(name);
+            // A button nobody pressed is up.
+            const QString written = found != state.vars.end() ? found->second
+                                    : name.startsWith(QLatin1Char('+')) ? QStringLiteral("0")
+                                                                        : QStringLiteral("(not written)");
+            EXPECT_TRUE(SameEngineValue(name, written, QLatin1String(own.engineValue)))
+                << written.toStdString() << " for " << own.engineValue;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, PlayersFile, ::testing::ValuesIn(kFixtures),
@@ -545,8 +648,8 @@ const ReadingCase kReadingCases[] = {
     {"a key the writer names otherwise in Quake", Game::Quake, "bind KP_UPARROW +forward\n",
      q1::Slot::Forward, "", "bind KP_UPARROW +forward"},
     {"the keypad in Quake II", Game::Quake2, "bind kp_uparrow +forward\n", q2::Slot::Forward, "Num. 8", ""},
-    {"a key's weapon bind beside the new page's", Game::Quake3, "bind 1 +attack\n", q3::Slot::Gauntlet,
-     "(none)", ""},
+    {"an imported page starts without the weapon keys", Game::Quake3, "bind 1 +attack\n", q3::Slot::Gauntlet,
+     "", ""},
 };
 
 void PrintTo(const ReadingCase& c, std::ostream* out) {

@@ -16,10 +16,12 @@ public:
         QString text;
         Icon icon;
     };
-    std::vector<Shown> messages;       // every message() and okCancel(), in order
+    std::vector<Shown> messages;       // every message(), okCancel() and choose(), in order
     std::deque<bool> okCancelAnswers;  // next answers to okCancel(); OK when empty
     std::deque<FileChoice> fileAnswers; // next answers to openFile()/saveFile(); cancelled when empty
     int fileDialogs = 0;
+    std::deque<int> chooseAnswers; // next answers to choose(); the first button when empty
+    QList<QStringList> chooseButtons; // the buttons of every choose(), in order
 
     void message(QWidget*, const QString& title, const QString& text, Icon icon = Icon::None) override {
         messages.push_back({title, text, icon});
@@ -29,6 +31,14 @@ public:
         if (okCancelAnswers.empty()) return true;
         const bool answer = okCancelAnswers.front();
         okCancelAnswers.pop_front();
+        return answer;
+    }
+    int choose(QWidget*, const QString& title, const QString& text, const QStringList& buttons) override {
+        messages.push_back({title, text, Icon::None});
+        chooseButtons << buttons;
+        if (chooseAnswers.empty()) return 0;
+        const int answer = chooseAnswers.front();
+        chooseAnswers.pop_front();
         return answer;
     }
     FileChoice openFile(QWidget*) override { return nextFile(); }

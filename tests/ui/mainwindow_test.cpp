@@ -220,6 +220,14 @@ private slots:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         env.insert(QStringLiteral("TMPDIR"), runtime.path());
+        // The user's settings of the copies: the first-start question answered, nothing of the user's.
+        QTemporaryDir config;
+        QVERIFY(QDir().mkpath(config.filePath(QStringLiteral("vevaruza-rore"))));
+        QFile settings(config.filePath(QStringLiteral("vevaruza-rore/vevaruza-rore.conf")));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[FirstStart]\nPages=empty\n");
+        settings.close();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
 
         QProcess first;
         first.setProcessEnvironment(env);
