@@ -18,6 +18,7 @@ class Commands;
 class ConfigEditor;
 class ConfigPreview;
 class GamePage;
+class KeyboardMap;
 class SplashWindow;
 
 // Tabstrip_Game: one tab per game. Its pages take their places from the tab control's own corner.
@@ -59,7 +60,8 @@ public:
 public slots:
     // Closes the dialogs, this window and the splash, and ends the program; nothing is asked.
     void shutDown();
-    void openPreview(); // View > Config Preview (Ctrl+P)
+    void openPreview();     // View > Config Preview (Ctrl+P)
+    void openKeyboardMap(); // View > Keyboard Map (Ctrl+M)
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -82,6 +84,7 @@ private:
     QAction* m_import = nullptr;
     QAction* m_removeDefaults = nullptr;
     QPointer<ConfigPreview> m_preview;
+    QPointer<KeyboardMap> m_keyboardMap;
     QList<QAction*> m_shortcutActions;
     QPointer<QWidget> m_splash;
     bool m_shuttingDown = false;
