@@ -113,13 +113,13 @@ constexpr KeyPlace kPlaces[] = {
     {"RightArrow", "Right", 69, 22, 4, 4},
     {"Num. 0", "0", 74, 22, 8, 4},
     {"Num. ,", ".", 82, 22, 4, 4},
-    {"Mouse1", "Mouse1", 94, 6, 6, 9},
-    {"[mwheelUp]", "Wheel up", 100, 6, 4, 3},
-    {"Mouse3", "Mouse3", 100, 9, 4, 3},
-    {"[mwheelDown]", "Wheel dn", 100, 12, 4, 3},
-    {"Mouse2", "Mouse2", 104, 6, 6, 9},
-    {"Mouse5", "Mouse5", 94, 16, 5, 3},
-    {"Mouse4", "Mouse4", 94, 20, 5, 3},
+    {"Mouse1", "Mouse1", 94, 6, 5, 12},
+    {"[mwheelUp]", "Wheel up", 99, 6, 6, 4},
+    {"Mouse3", "Mouse3", 99, 10, 6, 4},
+    {"[mwheelDown]", "Wheel down", 99, 14, 6, 4},
+    {"Mouse2", "Mouse2", 105, 6, 5, 12},
+    {"Mouse4", "Mouse4", 94, 20, 8, 4},
+    {"Mouse5", "Mouse5", 102, 20, 8, 4},
 };
 
 } // namespace
@@ -154,6 +154,25 @@ std::vector<KeyState> KeyStates(const GameSettings& page) {
         states.push_back(std::move(state));
     }
     return states;
+}
+
+QString ActionShortName(const SlotDef& slot) {
+    // Labels too long for one key, by the words a player would use.
+    struct Short {
+        const char* label;
+        const char* name;
+    };
+    static constexpr Short kShort[] = {
+        {"Move left (strafe)", "Strafe left"},
+        {"Move right (strafe)", "Strafe right"},
+        {"Secondary attack", "Attack 2"},
+        {"Take screen shot", "Screen shot"},
+    };
+    const QString name = ActionName(slot);
+    for (const Short& s : kShort) {
+        if (name == QLatin1String(s.label)) return QString::fromLatin1(s.name);
+    }
+    return name;
 }
 
 QString ActionName(const SlotDef& slot) {

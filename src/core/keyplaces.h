@@ -55,7 +55,11 @@ struct KeyState {
 // The state of every place of KeyPlaces(), in the same order.
 std::vector<KeyState> KeyStates(const GameSettings& page);
 
-// A slot's name on a key cap: its label without the colon and doubled blanks ("Weapon Cat. 1").
+// A slot's name in menus and hover texts: its label without the colon and doubled blanks
+// ("Weapon Cat. 1").
 QString ActionName(const SlotDef& slot);
+
+// Its name on a key cap: the same, a few long ones shortened ("Screen shot").
+QString ActionShortName(const SlotDef& slot);
 
 } // namespace vr

@@ -36,7 +36,7 @@ constexpr double kLegendHeight = 3;
 constexpr double kWidth = kKeyPlacesWidth + 2 * kMargin;
 constexpr double kHeight = kKeyPlacesHeight + kLegendGap + kLegendHeight + 2 * kMargin;
 constexpr double kKeyGap = 0.3;  // between two caps
-constexpr double kPadding = 0.4; // inside a cap
+constexpr double kPadding = 0.3; // inside a cap
 constexpr int kGap = 8;          // pixels between the main window and the map
 
 // The panes in the order the legend and the menu list them (Half-Life's second controls page
@@ -111,7 +111,7 @@ void KeyboardMapView::setGame(Game game) {
 }
 
 QSize KeyboardMapView::sizeHint() const {
-    return {1100, static_cast<int>(1100 * kHeight / kWidth)};
+    return {1280, static_cast<int>(1280 * kHeight / kWidth)};
 }
 
 QSize KeyboardMapView::minimumSizeHint() const {
@@ -188,48 +188,82 @@ void KeyboardMapView::prepareFonts(const Geometry& g) const {
     m_fontQuarter = g.quarter;
     m_legendFont = PixelFont(font(), 0.95 * g.quarter);
     m_nameFont = PixelFont(font(), 0.9 * g.quarter);
-    m_smallNameFont = PixelFont(font(), 0.75 * g.quarter);
+    m_smallNameFont = PixelFont(font(), 0.8 * g.quarter);
     m_titleFont = PixelFont(font(), 1.35 * g.quarter, true);
     m_capTexts.clear();
 }
 
-// An action's name in a cap of `width` pixels: as many whole words to a line as fit, two lines at
-// most, the smaller font where the larger does not fit, the last line shortened where neither does.
+// An action's name in a cap of `width` pixels: as many whole words to a line as fit, a word too
+// long for a line broken with a hyphen, two lines at most; the smaller font where the larger does
+// not fit, the last line shortened where neither does.
 const KeyboardMapView::CapText& KeyboardMapView::capText(const QString& name, double width) const {
     const QString cacheKey = name + QLatin1Char('\n') + QString::number(width, 'f', 1);
     if (const auto found = m_capTexts.constFind(cacheKey); found != m_capTexts.constEnd()) return *found;
     const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const auto wrap = [&](const QFontMetricsF& metrics, QStringList& lines) {
-        lines.clear();
+    const auto wrap = [&](const QFontMetricsF& metrics, QStringList& lines, bool hyphens) {
+        const auto fits = [&](const QString& text) { return metrics.horizontalAdvance(text) <= width; };
+        QStringList pieces;
         for (const QString& word : words) {
-            if (!lines.isEmpty() &&
-                metrics.horizontalAdvance(lines.last() + QLatin1Char(' ') + word) <= width)
-                lines.last() += QLatin1Char(' ') + word;
-            else
-                lines << word;
-        }
-        return lines.size() <= 2 && std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
-                   return metrics.horizontalAdvance(line) <= width;
-               });
-    };
-    CapText text;
-    if (!wrap(QFontMetricsF(m_nameFont), text.lines)) {
-        text.small = true;
-        const QFontMetricsF metrics(m_smallNameFont);
-        if (!wrap(metrics, text.lines)) {
-            QStringList fitted;
-            for (const QString& line : std::as_const(text.lines)) {
-                if (fitted.size() == 2) {
-                    fitted.last() += QLatin1Char(' ') + line;
-                    continue;
-                }
-                fitted << line;
+            if (!hyphens || fits(word)) {
+                pieces << word;
+                continue;
             }
-            for (QString& line : fitted)
-                line = metrics.elidedText(line, Qt::ElideRight, width);
-            text.lines = fitted;
+            // After a slash or hyphen of its own, else a hyphen nearest the middle; both halves fit.
+            qsizetype best = -1;
+            bool own = false;
+            for (qsizetype at = 2; at + 2 <= word.size(); ++at) {
+                const bool mark = word[at - 1] == QLatin1Char('/') || word[at - 1] == QLatin1Char('-');
+                const QString first = mark ? word.left(at) : word.left(at) + QLatin1Char('-');
+                if (!fits(first) || !fits(word.mid(at)) || (own && !mark)) continue;
+                if (best < 0 || (mark && !own) || qAbs(at - word.size() / 2) < qAbs(best - word.size() / 2)) {
+                    best = at;
+                    own = mark;
+                }
+            }
+            if (best < 0) {
+                pieces << word;
+            } else {
+                // The first half ends its line: marked by a line feed, taken off below.
+                pieces << (own ? word.left(best) : word.left(best) + QLatin1Char('-')) + QLatin1Char('\n')
+                       << word.mid(best);
+            }
         }
+        lines.clear();
+        bool lineEnded = true;
+        for (const QString& piece : std::as_const(pieces)) {
+            const bool ends = piece.endsWith(QLatin1Char('\n'));
+            const QString text = ends ? piece.chopped(1) : piece;
+            if (!lineEnded && fits(lines.last() + QLatin1Char(' ') + text))
+                lines.last() += QLatin1Char(' ') + text;
+            else
+                lines << text;
+            lineEnded = ends;
+        }
+        return lines.size() <= 2 && std::all_of(lines.begin(), lines.end(), fits);
+    };
+    // Whole words in either font before broken ones.
+    CapText text;
+    const QFontMetricsF large(m_nameFont);
+    const QFontMetricsF small(m_smallNameFont);
+    for (const bool hyphens : {false, true}) {
+        if (wrap(large, text.lines, hyphens)) return *m_capTexts.insert(cacheKey, text);
+        text.small = true;
+        if (wrap(small, text.lines, hyphens)) return *m_capTexts.insert(cacheKey, text);
+        text.small = false;
     }
+    // Neither fits: whole words in the smaller font, the second line shortened.
+    text.small = true;
+    wrap(small, text.lines, false);
+    QStringList fitted;
+    for (const QString& line : std::as_const(text.lines)) {
+        if (fitted.size() == 2)
+            fitted.last() += QLatin1Char(' ') + line;
+        else
+            fitted << line;
+    }
+    for (QString& line : fitted)
+        line = small.elidedText(line, Qt::ElideRight, width);
+    text.lines = fitted;
     return *m_capTexts.insert(cacheKey, text);
 }
 
@@ -271,15 +305,7 @@ void KeyboardMapView::paintMap(QPainter& painter, QSizeF size) const {
         painter.setPen(state.boundTwice ? QPen(kTwice, std::max(2.0, q / 3))
                                         : QPen(kBorder, std::max(1.0, q / 10)));
         painter.drawRoundedRect(r, radius, radius);
-        if (state.boundTwice) {
-            // A red corner as well as the red edge: the mark stays when printed without colour.
-            QPainterPath corner;
-            corner.moveTo(r.topRight() + QPointF(-1.6 * q, 0));
-            corner.lineTo(r.topRight());
-            corner.lineTo(r.topRight() + QPointF(0, 1.6 * q));
-            corner.closeSubpath();
-            painter.fillPath(corner, kTwice);
-        }
+        if (state.boundTwice) paintTwiceCorner(painter, r, q);
 
         const QRectF inner = r.adjusted(padding, padding * 0.6, -padding, -padding * 0.6);
         painter.setFont(m_legendFont);
@@ -288,7 +314,7 @@ void KeyboardMapView::paintMap(QPainter& painter, QSizeF size) const {
                          legendMetrics.elidedText(Latin(place.cap), Qt::ElideRight, inner.width()));
         if (state.boundSlots.empty()) continue;
 
-        const QString name = ActionName(page.def().slotDefs[state.boundSlots.front()]);
+        const QString name = ActionShortName(page.def().slotDefs[state.boundSlots.front()]);
         const CapText& text = capText(name, inner.width());
         const QFont& font = text.small ? m_smallNameFont : m_nameFont;
         const QFontMetricsF metrics(font);
@@ -302,6 +328,17 @@ void KeyboardMapView::paintMap(QPainter& painter, QSizeF size) const {
         painter.drawText(below, Qt::AlignHCenter | Qt::AlignVCenter, lines.join(QLatin1Char('\n')));
     }
     paintLegend(painter, g);
+}
+
+// A red corner as well as the red edge: the mark stays when printed without colour.
+void KeyboardMapView::paintTwiceCorner(QPainter& painter, const QRectF& cap, double quarter) {
+    const double size = std::min(1.6 * quarter, cap.height() / 2);
+    QPainterPath corner;
+    corner.moveTo(cap.topRight() + QPointF(-size, 0));
+    corner.lineTo(cap.topRight());
+    corner.lineTo(cap.topRight() + QPointF(0, size));
+    corner.closeSubpath();
+    painter.fillPath(corner, kTwice);
 }
 
 void KeyboardMapView::paintLegend(QPainter& painter, const Geometry& g) const {
@@ -341,6 +378,7 @@ void KeyboardMapView::paintLegend(QPainter& painter, const Geometry& g) const {
         painter.setPen(item.twice ? QPen(kTwice, std::max(2.0, q / 3))
                                   : QPen(kBorder, std::max(1.0, q / 10)));
         painter.drawRoundedRect(box, q / 3, q / 3);
+        if (item.twice) paintTwiceCorner(painter, box, q);
         x += swatch + 0.6 * q;
         const double width = metrics.horizontalAdvance(item.text);
         painter.setPen(kText);

@@ -66,6 +66,7 @@ private:
     Geometry geometryFor(QSizeF size) const;
     void paintMap(QPainter& painter, QSizeF size) const;
     void paintLegend(QPainter& painter, const Geometry& g) const;
+    static void paintTwiceCorner(QPainter& painter, const QRectF& cap, double quarter);
     const CapText& capText(const QString& name, double width) const;
     void prepareFonts(const Geometry& g) const;
 

@@ -117,10 +117,12 @@ TEST(KeyStates, GreyedBoundAndBoundTwice) {
     }
 }
 
-TEST(ActionName, LabelWithoutColonAndDoubledBlanks) {
+TEST(ActionName, LabelWithoutColonAndDoubledBlanksShortenedOnCaps) {
     const GameDef& hl = GameDefOf(Game::HalfLife);
     EXPECT_EQ(ActionName(hl.slotDefs[hl::Slot::WeaponCategory1]), QStringLiteral("Weapon Cat. 1"));
     EXPECT_EQ(ActionName(hl.slotDefs[hl::Slot::MoveRight]), QStringLiteral("Move right (strafe)"));
+    EXPECT_EQ(ActionShortName(hl.slotDefs[hl::Slot::MoveRight]), QStringLiteral("Strafe right"));
+    EXPECT_EQ(ActionShortName(hl.slotDefs[hl::Slot::Jump]), QStringLiteral("Jump"));
     const GameDef& q1 = GameDefOf(Game::Quake);
     EXPECT_EQ(ActionName(q1.slotDefs[q1::Slot::StepRight]), QStringLiteral("Step Right"));
 }
