@@ -15,9 +15,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStaticText>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -191,13 +193,17 @@ void KeyboardMapView::prepareFonts(const Geometry& g) const {
     m_smallNameFont = PixelFont(font(), 0.8 * g.quarter);
     m_titleFont = PixelFont(font(), 1.35 * g.quarter, true);
     m_capTexts.clear();
+    m_legendTexts.clear();
+    m_capPictures.clear();
 }
 
 // An action's name in a cap of `width` pixels: as many whole words to a line as fit, a word too
 // long for a line broken with a hyphen, two lines at most; the smaller font where the larger does
 // not fit, the last line shortened where neither does.
-const KeyboardMapView::CapText& KeyboardMapView::capText(const QString& name, double width) const {
-    const QString cacheKey = name + QLatin1Char('\n') + QString::number(width, 'f', 1);
+const KeyboardMapView::CapText& KeyboardMapView::capText(const QString& name, double width,
+                                                         double height) const {
+    const QString cacheKey = name + QLatin1Char('\n') + QString::number(width, 'f', 1) + QLatin1Char('x') +
+                             QString::number(height, 'f', 1);
     if (const auto found = m_capTexts.constFind(cacheKey); found != m_capTexts.constEnd()) return *found;
     const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const auto wrap = [&](const QFontMetricsF& metrics, QStringList& lines, bool hyphens) {
@@ -241,30 +247,81 @@ const KeyboardMapView::CapText& KeyboardMapView::capText(const QString& name, do
         }
         return lines.size() <= 2 && std::all_of(lines.begin(), lines.end(), fits);
     };
-    // Whole words in either font before broken ones.
-    CapText text;
+    // Whole words in either font before broken ones; as many lines as the cap has room for.
     const QFontMetricsF large(m_nameFont);
     const QFontMetricsF small(m_smallNameFont);
+    QStringList lines;
+    bool smallFont = false;
+    bool done = false;
     for (const bool hyphens : {false, true}) {
-        if (wrap(large, text.lines, hyphens)) return *m_capTexts.insert(cacheKey, text);
-        text.small = true;
-        if (wrap(small, text.lines, hyphens)) return *m_capTexts.insert(cacheKey, text);
-        text.small = false;
+        if ((done = wrap(large, lines, hyphens))) break;
+        if ((done = wrap(small, lines, hyphens))) {
+            smallFont = true;
+            break;
+        }
     }
-    // Neither fits: whole words in the smaller font, the second line shortened.
-    text.small = true;
-    wrap(small, text.lines, false);
-    QStringList fitted;
-    for (const QString& line : std::as_const(text.lines)) {
-        if (fitted.size() == 2)
-            fitted.last() += QLatin1Char(' ') + line;
-        else
-            fitted << line;
+    if (!done) {
+        // Neither fits: whole words in the smaller font, the second line shortened.
+        smallFont = true;
+        wrap(small, lines, false);
     }
-    for (QString& line : fitted)
-        line = small.elidedText(line, Qt::ElideRight, width);
-    text.lines = fitted;
+    const QFontMetricsF& metrics = smallFont ? small : large;
+    const int room = std::max(1, static_cast<int>(height / metrics.height()));
+    const int shown = std::min<int>(std::min(room, 2), static_cast<int>(lines.size()));
+    if (shown < lines.size()) {
+        const QString rest = lines.mid(shown - 1).join(QLatin1Char(' '));
+        lines = lines.mid(0, shown - 1);
+        lines << metrics.elidedText(rest, Qt::ElideRight, width);
+    }
+    CapText text;
+    text.small = smallFont;
+    text.lineHeight = metrics.height();
+    for (const QString& line : std::as_const(lines)) {
+        QStaticText prepared(line);
+        prepared.setTextFormat(Qt::PlainText);
+        prepared.prepare(QTransform(), smallFont ? m_smallNameFont : m_nameFont);
+        text.lines.push_back(prepared);
+    }
     return *m_capTexts.insert(cacheKey, text);
+}
+
+// A key's legend, shortened to its cap's width where it must be.
+const QStaticText& KeyboardMapView::legendText(const QString& legend, double width) const {
+    const QString cacheKey = legend + QLatin1Char('\n') + QString::number(width, 'f', 1);
+    if (const auto found = m_legendTexts.constFind(cacheKey); found != m_legendTexts.constEnd())
+        return *found;
+    QStaticText prepared(QFontMetricsF(m_legendFont).elidedText(legend, Qt::ElideRight, width));
+    prepared.setTextFormat(Qt::PlainText);
+    prepared.prepare(QTransform(), m_legendFont);
+    return *m_legendTexts.insert(cacheKey, prepared);
+}
+
+// A cap's face and edge, drawn once for its size and colours.
+const QPixmap& KeyboardMapView::capPicture(QSizeF size, const QColor& fill, bool twice, double quarter,
+                                           double ratio) const {
+    const QString cacheKey = QStringLiteral("%1x%2 %3 %4 %5")
+                                 .arg(size.width(), 0, 'f', 1)
+                                 .arg(size.height(), 0, 'f', 1)
+                                 .arg(fill.rgb())
+                                 .arg(twice)
+                                 .arg(ratio);
+    if (const auto found = m_capPictures.constFind(cacheKey); found != m_capPictures.constEnd())
+        return *found;
+    QPixmap picture((QSizeF(std::ceil(size.width()), std::ceil(size.height())) * ratio).toSize());
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPen pen =
+        twice ? QPen(kTwice, std::max(2.0, quarter / 3)) : QPen(kBorder, std::max(1.0, quarter / 10));
+    const double inset = pen.widthF() / 2;
+    const QRectF face = QRectF(QPointF(0, 0), size).adjusted(inset, inset, -inset, -inset);
+    painter.setPen(pen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(face, quarter / 2, quarter / 2);
+    if (twice) paintTwiceCorner(painter, face, quarter);
+    painter.end();
+    return *m_capPictures.insert(cacheKey, picture);
 }
 
 void KeyboardMapView::paintMap(QPainter& painter, QSizeF size) const {
@@ -288,9 +345,9 @@ void KeyboardMapView::paintMap(QPainter& painter, QSizeF size) const {
     const GameSettings& page = m_pages.page(m_game);
     const std::vector<KeyState> states = KeyStates(page);
     const auto places = KeyPlaces();
-    const QFontMetricsF legendMetrics(m_legendFont);
-    const double radius = q / 2;
+    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const double padding = kPadding * q;
+    const double legendHeight = QFontMetricsF(m_legendFont).height();
     for (size_t i = 0; i < places.size(); ++i) {
         const KeyPlace& place = places[i];
         const KeyState& state = states[i];
@@ -301,31 +358,25 @@ void KeyboardMapView::paintMap(QPainter& painter, QSizeF size) const {
         if (state.bindable)
             fill = state.boundSlots.empty() ? kFree
                                             : PaneColour(page.def().slotDefs[state.boundSlots.front()].pane);
-        painter.setBrush(fill);
-        painter.setPen(state.boundTwice ? QPen(kTwice, std::max(2.0, q / 3))
-                                        : QPen(kBorder, std::max(1.0, q / 10)));
-        painter.drawRoundedRect(r, radius, radius);
-        if (state.boundTwice) paintTwiceCorner(painter, r, q);
+        const QPointF corner(std::floor(r.x()), std::floor(r.y()));
+        painter.drawPixmap(corner, capPicture(r.size(), fill, state.boundTwice, q, ratio));
 
-        const QRectF inner = r.adjusted(padding, padding * 0.6, -padding, -padding * 0.6);
-        painter.setFont(m_legendFont);
+        const QRectF inner =
+            QRectF(corner, r.size()).adjusted(padding, padding * 0.6, -padding, -padding * 0.6);
         painter.setPen(state.bindable ? kText : kGreyText);
-        painter.drawText(inner, Qt::AlignLeft | Qt::AlignTop,
-                         legendMetrics.elidedText(Latin(place.cap), Qt::ElideRight, inner.width()));
+        painter.setFont(m_legendFont); // a static text is drawn in the painter's font
+        painter.drawStaticText(inner.topLeft(), legendText(Latin(place.cap), inner.width()));
         if (state.boundSlots.empty()) continue;
 
         const QString name = ActionShortName(page.def().slotDefs[state.boundSlots.front()]);
-        const CapText& text = capText(name, inner.width());
-        const QFont& font = text.small ? m_smallNameFont : m_nameFont;
-        const QFontMetricsF metrics(font);
-        const QRectF below = inner.adjusted(0, legendMetrics.height(), 0, 0);
-        const int fits = std::max(1, static_cast<int>(below.height() / metrics.height()));
-        QStringList lines = text.lines.mid(0, fits);
-        if (lines.size() < text.lines.size())
-            lines.last() = metrics.elidedText(text.lines.mid(fits - 1).join(QLatin1Char(' ')), Qt::ElideRight,
-                                              inner.width());
-        painter.setFont(font);
-        painter.drawText(below, Qt::AlignHCenter | Qt::AlignVCenter, lines.join(QLatin1Char('\n')));
+        const QRectF below = inner.adjusted(0, legendHeight, 0, 0);
+        const CapText& text = capText(name, inner.width(), below.height());
+        painter.setFont(text.small ? m_smallNameFont : m_nameFont);
+        double top = below.center().y() - text.lineHeight * static_cast<double>(text.lines.size()) / 2;
+        for (const QStaticText& line : text.lines) {
+            painter.drawStaticText(QPointF(below.center().x() - line.size().width() / 2, top), line);
+            top += text.lineHeight;
+        }
     }
     paintLegend(painter, g);
 }

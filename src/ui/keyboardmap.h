@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QHash>
 #include <QMetaObject>
+#include <QPixmap>
+#include <QStaticText>
 #include <QStringList>
 #include <QWidget>
 
@@ -58,16 +60,20 @@ private:
         QPointF origin;     // the top-left corner of the function row
         QSizeF size;
     };
-    // How an action's name is set on a cap of one width: its lines and their font.
+    // An action's name as set on a cap of one size: its lines, laid out in their font.
     struct CapText {
-        QStringList lines;
+        std::vector<QStaticText> lines;
+        double lineHeight = 0;
         bool small = false;
     };
     Geometry geometryFor(QSizeF size) const;
     void paintMap(QPainter& painter, QSizeF size) const;
     void paintLegend(QPainter& painter, const Geometry& g) const;
     static void paintTwiceCorner(QPainter& painter, const QRectF& cap, double quarter);
-    const CapText& capText(const QString& name, double width) const;
+    const CapText& capText(const QString& name, double width, double height) const;
+    const QStaticText& legendText(const QString& legend, double width) const;
+    const QPixmap& capPicture(QSizeF size, const QColor& fill, bool twice, double quarter,
+                              double ratio) const;
     void prepareFonts(const Geometry& g) const;
 
     GamePages& m_pages;
@@ -81,6 +87,8 @@ private:
     mutable QFont m_smallNameFont;
     mutable QFont m_titleFont;
     mutable QHash<QString, CapText> m_capTexts;
+    mutable QHash<QString, QStaticText> m_legendTexts;
+    mutable QHash<QString, QPixmap> m_capPictures;
 };
 
 // View > "Keyboard Map": the map of the selected tab's game. Modeless, owned by the main window,

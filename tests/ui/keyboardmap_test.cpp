@@ -336,12 +336,12 @@ private slots:
                 QVERIFY(view->rect().contains(view->placeRect(place).toAlignedRect()));
         }
         view->resize(640, 240);
-        page(Game::Quake).setBinding(q1::Slot::Attack, KeyIndex("A"));
+        page(Game::Quake).setBinding(q1::Slot::Attack, KeyIndex("Space"));
         const QImage one = view->picture(QSize(640, 240), 1);
         const QImage two = view->picture(QSize(640, 240), 2);
         QCOMPARE(two.size(), QSize(1280, 480));
-        const QPointF at(view->placeRect(PlaceOf("A")).left() + 3,
-                         view->placeRect(PlaceOf("A")).center().y());
+        const QPointF at(view->placeRect(space).left() + 3,
+                         view->placeRect(space).center().y());
         QCOMPARE(two.pixelColor((at * 2).toPoint()), one.pixelColor(at.toPoint()));
     }
 };
