@@ -387,6 +387,11 @@ std::optional<QString> Apply(GameSettings& page, const NumericLine& line, const 
     case Holds::Binding:
         if (v < kNoSelection || v >= kKeyCount)
             return QStringLiteral("key %1 is not in -1 to %2").arg(v).arg(kKeyCount - 1);
+        if (v != kNoSelection && !GameCanBind(page.game(), v))
+            return QStringLiteral("key %1 (%2) is not one %3 can bind")
+                .arg(v)
+                .arg(QLatin1String(KeyList()[v]))
+                .arg(QLatin1String(page.def().name));
         page.setBinding(line.target, v);
         return std::nullopt;
     case Holds::Reserved:

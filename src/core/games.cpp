@@ -663,7 +663,7 @@ void GameSettings::clear() {
 }
 
 void GameSettings::setBinding(int slot, int key) {
-    if (slot < 0 || slot >= slotCount() || key < kNoSelection || key >= kKeyCount) return;
+    if (slot < 0 || slot >= slotCount() || (key != kNoSelection && !GameCanBind(m_game, key))) return;
     if (m_values.bindings[slot] == key) return;
     m_values.bindings[slot] = key;
     emit bindingChanged(slot);

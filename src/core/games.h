@@ -385,7 +385,7 @@ public:
 
     int slotCount() const { return static_cast<int>(m_values.bindings.size()); }
     int binding(int slot) const { return m_values.bindings[slot]; }
-    void setBinding(int slot, int key); // kNoSelection to 96; anything else is ignored
+    void setBinding(int slot, int key); // kNoSelection or a key the game can bind; anything else is ignored
 
     QString text(int s) const { return m_values.settings[s].text; } // text and alias boxes
     void setText(int s, const QString& text);

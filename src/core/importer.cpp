@@ -482,11 +482,13 @@ constexpr Synonym kSynonyms[] = {{Game::Quake, "_cl_name", "name"}, {Game::Quake
 GameTables BuildTables(Game game) {
     GameTables tables;
     const GameDef& def = GameDefOf(game);
+    // Where two entries share a name (Quake's Home and "Num. 7"), the first in the list is taken.
     for (int key = kKeyCount - 1; key > kKeyNoneEntry; --key)
-        tables.keys[KeyName(EngineKeyName(game, key)).toString()] = key;
+        if (GameCanBind(game, key)) tables.keys[KeyName(EngineKeyName(game, key)).toString()] = key;
     for (int key = kKeyNoneEntry + 1; key < kKeyCount; ++key)
         tables.sameKey[static_cast<size_t>(key)] =
-            Find(tables.keys, KeyName(EngineKeyName(game, key)), kKeyNoneEntry);
+            GameCanBind(game, key) ? Find(tables.keys, KeyName(EngineKeyName(game, key)), kKeyNoneEntry)
+                                   : kKeyNoneEntry;
     for (int slot = 0; slot < static_cast<int>(def.slotDefs.size()); ++slot)
         tables.slotOf[CommandWords(QString::fromLatin1(def.slotDefs[slot].command))] = slot;
     for (const ConfigLine& line : lines::SectionOf(game).lines) {

@@ -88,7 +88,7 @@ constexpr ByKey kKeypad[] = {
     {Qt::Key_9, "Num. 9"},         {Qt::Key_PageUp, "Num. 9"},     {Qt::Key_Slash, "Num. /"},
     {Qt::Key_Asterisk, "Num. *"},  {Qt::Key_Minus, "Num. -"},      {Qt::Key_Plus, "Num. +"},
     {Qt::Key_Period, "Num. ,"},    {Qt::Key_Comma, "Num. ,"},      {Qt::Key_Delete, "Num. ,"},
-    {Qt::Key_Enter, "Num. Enter"}, {Qt::Key_Return, "Num. Enter"},
+    {Qt::Key_Enter, "Num. Enter"}, {Qt::Key_Return, "Num. Enter"}, {Qt::Key_NumLock, "Num Lock"},
 };
 
 // The keys that are the same on every layout, by their Qt key.
@@ -103,6 +103,10 @@ constexpr ByKey kFixedKeys[] = {
     {Qt::Key_PageUp, "PageUp"},  {Qt::Key_PageDown, "Page Down"},
     {Qt::Key_Insert, "Insert"},  {Qt::Key_Delete, "Delete"},
     {Qt::Key_Pause, "Pause"},
+    {Qt::Key_Home, "Home"},      {Qt::Key_End, "End"},
+    {Qt::Key_CapsLock, "Caps Lock"}, {Qt::Key_ScrollLock, "Scroll Lock"},
+    {Qt::Key_NumLock, "Num Lock"}, {Qt::Key_Print, "Print Screen"},
+    {Qt::Key_Menu, "Menu"},
 };
 
 // Without a scan code, the punctuation of a US layout, shifted or not, gives its key.
@@ -171,6 +175,10 @@ int KeyListEntryForButton(int qtMouseButton) {
         return EntryIndex("Mouse2");
     case Qt::MiddleButton:
         return EntryIndex("Mouse3");
+    case Qt::BackButton:
+        return EntryIndex("Mouse4");
+    case Qt::ForwardButton:
+        return EntryIndex("Mouse5");
     default:
         return kNoSelection;
     }

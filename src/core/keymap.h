@@ -29,7 +29,7 @@ struct PressedKey {
 // how the games' own key tables name them; otherwise by the Qt key of a US layout.
 int KeyListEntry(const PressedKey& press, ScanCodeSet codes);
 
-// Mouse1-Mouse3 for Qt::LeftButton, Qt::RightButton, Qt::MiddleButton; kNoSelection for any other.
+// Mouse1-Mouse5 for Qt's left, right, middle, back and forward buttons; kNoSelection for any other.
 int KeyListEntryForButton(int qtMouseButton);
 
 // The wheel by the sign of its vertical turn (positive is away from the user); kNoSelection for none.

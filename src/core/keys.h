@@ -5,14 +5,17 @@
 #include <QString>
 
 #include <array>
+#include <iterator>
+#include <span>
 #include <string_view>
 
 namespace vr {
 
-// A position in KeyList: 0 is the entry "(none)", 1-96 a key, -1 no selection at all.
+// A position in KeyList: 0 is the entry "(none)", 1 on a key, -1 no selection at all. The first 97
+// positions never move: stored defaults files name keys by them.
 inline constexpr int kNoSelection = -1;
 inline constexpr int kKeyNoneEntry = 0;
-inline constexpr int kKeyCount = 97;
+inline constexpr int kFirstKeysCount = 97;
 
 // Which tokens a game's console has for the keypad.
 enum class KeypadTokens {
@@ -29,7 +32,7 @@ struct KeyRow {
 
 // Letters are lower case: the engines take a one-letter key name literally and the keyboard sends
 // lower-case letters.
-inline constexpr KeyRow kKeyRows[kKeyCount] = {
+inline constexpr KeyRow kKeyRows[kFirstKeysCount] = {
     {"(none)", " ", nullptr},
     {"Mouse1", "MOUSE1", nullptr},
     {"Mouse2", "MOUSE2", nullptr},
@@ -129,15 +132,49 @@ inline constexpr KeyRow kKeyRows[kKeyCount] = {
     {"Num. Enter", "KP_ENTER", "ENTER"},
 };
 
+// The keys after the first 97: each game's console name for it, nullptr where neither the game's
+// own engine nor its common ports have one (the key is then not offered for that game). Names as
+// the engines' key-name tables spell them:
+//   Quake: id's WinQuake keys.c keynames[]; QuakeSpasm keys.c keynames[]; DarkPlaces keys.c keynames[]
+//   Quake II: id's client/keys.c keynames[]; Yamagi Quake II cl_keyboard.c keynames[]
+//   Half-Life: the Half-Life SDK's engine/keydefs.h (K_HOME, K_END, K_CAPSLOCK, K_MOUSE4, K_MOUSE5);
+//              Xash3D engine/client/keys.c keynames[]
+//   Quake III Arena: id's code/client/cl_keys.c keynames[]; ioquake3 cl_keys.c keynames[]
+struct AddedKeyRow {
+    const char* entry;
+    std::array<const char*, kGameCount> tokens; // Quake, Quake II, Half-Life, Quake III Arena
+};
+
+inline constexpr AddedKeyRow kAddedKeyRows[] = {
+    // QuakeSpasm, DarkPlaces; Yamagi; SDK keydefs.h, Xash3D; id's Quake III.
+    {"Mouse4", {"MOUSE4", "MOUSE4", "MOUSE4", "MOUSE4"}},
+    {"Mouse5", {"MOUSE5", "MOUSE5", "MOUSE5", "MOUSE5"}},
+    // Every original engine.
+    {"Home", {"HOME", "HOME", "HOME", "HOME"}},
+    {"End", {"END", "END", "END", "END"}},
+    // DarkPlaces; Yamagi; SDK keydefs.h, Xash3D; id's Quake III.
+    {"Caps Lock", {"CAPSLOCK", "CAPSLOCK", "CAPSLOCK", "CAPSLOCK"}},
+    // DarkPlaces; none; Xash3D; ioquake3.
+    {"Scroll Lock", {"SCROLLOCK", nullptr, "SCROLLOCK", "SCROLLOCK"}},
+    // DarkPlaces; none; none; id's Quake III.
+    {"Num Lock", {"NUMLOCK", nullptr, nullptr, "KP_NUMLOCK"}},
+    // ioquake3 only.
+    {"Print Screen", {nullptr, nullptr, nullptr, "PRINT"}},
+    {"Menu", {nullptr, nullptr, nullptr, "MENU"}},
+};
+
+// Every position of KeyList: the first 97, then the added keys.
+inline constexpr int kKeyCount = kFirstKeysCount + static_cast<int>(std::size(kAddedKeyRows));
+
 constexpr std::array<const char*, kKeyCount> MakeKeyEntries() {
     std::array<const char*, kKeyCount> entries{};
     for (size_t i = 0; i < entries.size(); ++i)
-        entries[i] = kKeyRows[i].entry;
+        entries[i] = i < kFirstKeysCount ? kKeyRows[i].entry : kAddedKeyRows[i - kFirstKeysCount].entry;
     return entries;
 }
 inline constexpr std::array<const char*, kKeyCount> kKeyEntries = MakeKeyEntries();
 
-// The entry texts every binding slot offers, in order.
+// The entry text of every key, in order.
 const std::array<const char*, kKeyCount>& KeyList();
 
 // The position of the entry `entry` in KeyList, for naming keys in tables; kNoSelection if none.
@@ -148,8 +185,15 @@ constexpr int KeyIndex(std::string_view entry) {
     return kNoSelection;
 }
 
-// The console's name of a key for one game; empty for a key outside 0-96. "(none)" gives one blank
-// (the writer turns such a line into a comment).
+// The console's name of a key for one game; empty for a key outside the list or one the game cannot
+// bind. "(none)" gives one blank (the writer turns such a line into a comment).
 QString EngineKeyName(Game game, int key);
+
+// Whether `game`'s binding slots offer `key`: "(none)", the first 97 keys, and the added keys the
+// game has a name for.
+bool GameCanBind(Game game, int key);
+
+// The KeyList positions a binding slot of `game` offers, in list order: its drop-down's entries.
+std::span<const int> OfferedKeys(Game game);
 
 } // namespace vr

@@ -109,7 +109,9 @@ void ApplySettingsAcross(GamePages& pages, Game target, Game source) {
         const int f = row.slot[source];
         if (t == kNone || f == kNone) continue;
         if (row.exchanged && !row.exchanged(target, source)) continue;
-        to.setBinding(t, from.binding(f));
+        // A key the target game has no name for leaves its slot unbound.
+        const int key = from.binding(f);
+        to.setBinding(t, key == kNoSelection || GameCanBind(to.game(), key) ? key : kKeyNoneEntry);
     }
     for (const PerGame<int>& row : kSettingRows) {
         if (row[target] != kNone && row[source] != kNone) CopySetting(to, row[target], from, row[source]);

@@ -68,10 +68,16 @@ QPixmap GameIcon(Game game, QSize box) {
 
 using Refresh = std::function<void()>;
 
+// The list's entries are the keys the game can bind, so a row is a key only up to the first 97.
 Refresh BindKeySlot(QComboBox* box, GameSettings& page, int slot) {
-    QObject::connect(box, &QComboBox::activated, &page,
-                     [&page, slot](int index) { page.setBinding(slot, index); });
-    return [box, &page, slot] { box->setCurrentIndex(page.binding(slot)); };
+    const std::span<const int> keys = OfferedKeys(page.game());
+    QObject::connect(box, &QComboBox::activated, &page, [&page, slot, keys](int index) {
+        if (index >= 0 && index < static_cast<int>(keys.size())) page.setBinding(slot, keys[index]);
+    });
+    return [box, &page, slot, keys] {
+        const auto found = std::find(keys.begin(), keys.end(), page.binding(slot));
+        box->setCurrentIndex(found == keys.end() ? -1 : static_cast<int>(found - keys.begin()));
+    };
 }
 
 Refresh BindText(QLineEdit* edit, GameSettings& page, int s) {
@@ -292,8 +298,8 @@ void GamePage::buildSlots() {
     const GameDef& def = settings().def();
     const QString array = Latin(def.bindingArray);
     QStringList keys;
-    for (const char* key : KeyList())
-        keys << Latin(key);
+    for (const int key : OfferedKeys(m_game))
+        keys << Latin(KeyList()[key]);
     // One list for all slots; created after the canvas so that it outlives the combos.
     auto* keyModel = new QStringListModel(keys, this);
 
@@ -422,6 +428,7 @@ bool GamePage::eventFilter(QObject* watched, QEvent* event) {
 
 KeyCapturePrompt* GamePage::captureKey(int slot) {
     auto* prompt = new KeyCapturePrompt(Latin(settings().def().slotDefs[slot].label), window());
+    prompt->setGame(m_game);
     connect(prompt, &KeyCapturePrompt::keyChosen, this, [this, slot](int key) {
         settings().setBinding(slot, key);
         leaveSlot(slot);

@@ -1,5 +1,7 @@
 #include "keycapture.h"
 
+#include "games.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -16,8 +18,9 @@ namespace vr {
 
 namespace {
 
-// The widest note: the prompt keeps its size when one appears.
-constexpr const char* kWidestNote = "\"Scroll Lock\" is not in the key list.";
+// The widest notes: the prompt keeps its size when one appears.
+constexpr const char* kWidestNotes[] = {"\"Scroll Lock\" is not in the key list.",
+                                        "\"Print Screen\" cannot be bound in Half-Life."};
 
 QString KeyName(const QKeyEvent& event) {
     QString name = QKeySequence(event.key()).toString(QKeySequence::NativeText);
@@ -117,9 +120,10 @@ void KeyCapturePrompt::present() {
     // The owner's font is known only now; the note line is sized for the widest note.
     ensurePolished();
     const QFontMetrics metrics = m_note->fontMetrics();
-    m_note->setFixedSize(
-        std::max(m_prompt->sizeHint().width(), metrics.horizontalAdvance(QString::fromLatin1(kWidestNote))),
-        metrics.height());
+    int width = m_prompt->sizeHint().width();
+    for (const char* note : kWidestNotes)
+        width = std::max(width, metrics.horizontalAdvance(QString::fromLatin1(note)));
+    m_note->setFixedSize(width, metrics.height());
     setWindowModality(Qt::ApplicationModal);
     show(); // a dialog with an owner centres itself on it
     raise();
@@ -211,6 +215,11 @@ void KeyCapturePrompt::hideEvent(QHideEvent* event) {
 }
 
 void KeyCapturePrompt::take(int key) {
+    if (m_game && !GameCanBind(*m_game, key)) {
+        setNote(QStringLiteral("\"%1\" cannot be bound in %2.")
+                    .arg(QLatin1String(KeyList()[key]), QLatin1String(GameDefOf(*m_game).name)));
+        return;
+    }
     m_taken = true;
     const QPointer<KeyCapturePrompt> guard(this);
     hide();
@@ -219,7 +228,10 @@ void KeyCapturePrompt::take(int key) {
 }
 
 void KeyCapturePrompt::showNote(const QString& what) {
-    const QString text = what + QStringLiteral(" is not in the key list.");
+    setNote(what + QStringLiteral(" is not in the key list."));
+}
+
+void KeyCapturePrompt::setNote(const QString& text) {
     m_note->setText(m_note->fontMetrics().elidedText(text, Qt::ElideMiddle, m_note->width()));
 }
 

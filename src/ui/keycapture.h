@@ -24,7 +24,8 @@ void AddKeyCapture(QComboBox* slot, std::function<void()> capture);
 ScanCodeSet PlatformScanCodes();
 
 // "Press a Key": a modal prompt that takes the next key press, mouse button or wheel turn as a
-// KeyList entry. A key the list lacks leaves it open with a note; Esc or its close box cancels.
+// KeyList entry. A key the list lacks, or the slot's game cannot bind, leaves it open with a note;
+// Esc or its close box cancels.
 class KeyCapturePrompt : public QDialog {
     Q_OBJECT
 public:
@@ -32,6 +33,8 @@ public:
     KeyCapturePrompt(const QString& label, QWidget* owner);
 
     void setScanCodes(ScanCodeSet codes) { m_codes = codes; }
+    // The game of the slot: a key it cannot bind is refused with a note.
+    void setGame(Game game) { m_game = game; }
     QString promptText() const;
     QString note() const;
 
@@ -54,8 +57,10 @@ private:
     void resolve(const PressedKey& press, const QString& name);
     void take(int key);
     void showNote(const QString& what);
+    void setNote(const QString& text);
 
     ScanCodeSet m_codes;
+    std::optional<Game> m_game;
     QLabel* m_prompt;
     QLabel* m_note;
     // A modifier counts when it is let go with no other key pressed meanwhile: Shift+A gives "A".

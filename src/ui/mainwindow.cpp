@@ -5,6 +5,7 @@
 #include "configpreview.h"
 #include "defaults.h"
 #include "gamepage.h"
+#include "keyboardmap.h"
 #include "look.h"
 #include "paths.h"
 #include "preferences.h"
@@ -173,6 +174,8 @@ void MainWindow::buildMenus() {
     view->setObjectName(QStringLiteral("mnu_view"));
     connect(add(view, {"mnu_view_preview", "Config &Preview", QKeySequence(Qt::CTRL | Qt::Key_P)}),
             &QAction::triggered, this, &MainWindow::openPreview);
+    connect(add(view, {"mnu_view_keyboard_map", "Keyboard &Map", QKeySequence(Qt::CTRL | Qt::Key_M)}),
+            &QAction::triggered, this, &MainWindow::openKeyboardMap);
 }
 
 void MainWindow::openPreview() {
@@ -191,6 +194,17 @@ void MainWindow::setLeaveOutGameValues(bool leaveOut) {
     m_context.leaveOutGameValues = leaveOut;
     StoreLeaveOutGameValues(leaveOut);
     if (m_preview) m_preview->setLeaveOutGameValues(leaveOut);
+}
+
+void MainWindow::openKeyboardMap() {
+    // One map, following the selected tab like the preview.
+    if (!m_keyboardMap) {
+        m_keyboardMap = new KeyboardMap(m_pages, m_context.prompter, currentGame(), this);
+        connect(m_tabs, &QTabWidget::currentChanged, m_keyboardMap, [this](int index) {
+            if (const std::optional<Game> game = GameAtIndex(index)) m_keyboardMap->showGame(*game);
+        });
+    }
+    m_keyboardMap->present();
 }
 
 void MainWindow::showEditor(bool shown) {
@@ -251,6 +265,7 @@ void MainWindow::shutDown() {
         if (dialog) dialog->close();
     }
     if (m_preview) m_preview->close();
+    if (m_keyboardMap) m_keyboardMap->close();
     close();
     if (m_splash) m_splash->close();
     QCoreApplication::quit();

@@ -18,6 +18,7 @@ class Commands;
 class ConfigEditor;
 class ConfigPreview;
 class GamePage;
+class KeyboardMap;
 class SplashWindow;
 
 // Tabstrip_Game: one tab per game. Its pages take their places from the tab control's own corner.
@@ -62,6 +63,7 @@ public slots:
     void openPreview(); // View > Config Preview (Ctrl+P)
     // Edit > Leave Out the Game's Own Values: Save As and the preview follow it; remembered.
     void setLeaveOutGameValues(bool leaveOut);
+    void openKeyboardMap(); // View > Keyboard Map (Ctrl+M)
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -84,6 +86,7 @@ private:
     QAction* m_import = nullptr;
     QAction* m_removeDefaults = nullptr;
     QPointer<ConfigPreview> m_preview;
+    QPointer<KeyboardMap> m_keyboardMap;
     QList<QAction*> m_shortcutActions;
     QPointer<QWidget> m_splash;
     bool m_shuttingDown = false;

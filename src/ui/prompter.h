@@ -42,6 +42,14 @@ public:
     // games' config folders found on this machine.
     virtual FileChoice openConfig(QWidget* parent) { return openFile(parent); }
     virtual FileChoice saveConfig(QWidget* parent) { return saveFile(parent); }
+
+    // The file dialog for a PNG picture, offering `suggestedName`; the chosen path, empty when
+    // cancelled (as here: only the real prompter asks).
+    virtual QString savePicture(QWidget* parent, const QString& suggestedName) {
+        (void)parent;
+        (void)suggestedName;
+        return {};
+    }
 };
 
 // The real boxes and the real file dialog.
@@ -54,6 +62,7 @@ public:
     FileChoice saveFile(QWidget* parent) override;
     FileChoice openConfig(QWidget* parent) override;
     FileChoice saveConfig(QWidget* parent) override;
+    QString savePicture(QWidget* parent, const QString& suggestedName) override;
 };
 
 inline constexpr const char* FileDialogTitle = "Save Config as...";

@@ -208,6 +208,25 @@ INSTANTIATE_TEST_SUITE_P(AllGames, DefaultsRoundTrip,
                                     (info.param.second ? "_full" : "_default");
                          });
 
+// The keys after the first 97 are stored by their list positions like the others.
+TEST(DefaultsAddedKeys, AreSavedAndLoadedBack) {
+    for (const Game game : kAllGames) {
+        SCOPED_TRACE(GameWord(game));
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QLatin1Char('/');
+        GamePages source;
+        GameSettings& page = source.page(game);
+        const auto added = OfferedKeys(game).subspan(kFirstKeysCount);
+        for (size_t i = 0; i < added.size(); ++i)
+            page.setBinding(static_cast<int>(i), added[i]);
+        ASSERT_TRUE(SaveNumericDefaults(page, folder).ok);
+        GamePages target;
+        const LoadReport report = LoadGameDefaults(target.page(game), folder);
+        EXPECT_TRUE(report.problems.isEmpty()) << report.problems.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(target.page(game).values().bindings, page.values().bindings);
+    }
+}
+
 // ---- loading ----------------------------------------------------------------------------------
 
 TEST_F(DefaultsFiles, WithoutANumericFileNothingIsLoaded) {
@@ -350,8 +369,10 @@ TEST_F(DefaultsFiles, AValueOutOfItsRangeStopsTheApplyingThere) {
         QByteArray value;
         std::function<void(const GameSettings&)> check;
     } const cases[] = {
-        {"key beyond the list", Game::Quake, 1, " 97 ",
+        {"key beyond the list", Game::Quake, 1, QByteArray::number(kKeyCount),
          [](const GameSettings& p) { EXPECT_EQ(p.binding(q1::Slot::Attack), kNoSelection); }},
+        {"key the game cannot bind", Game::Quake2, 1, QByteArray::number(KeyIndex("Scroll Lock")),
+         [](const GameSettings& p) { EXPECT_EQ(p.binding(q2::Slot::Attack), kNoSelection); }},
         {"key below -1", Game::Quake, 23, "-2",
          [](const GameSettings& p) {
              EXPECT_EQ(p.listPosition(q1::PantsColor), 13);

@@ -296,6 +296,12 @@ const OddPage kOddPages[] = {
          ForEachSetting(page, Kind::Text, [&](int s) { page.setText(s, texts[i++ % 4]); });
          ForEachSetting(page, Kind::Alias, [&](int s) { page.setText(s, QStringLiteral("\"")); });
      }},
+    {"the keys after the first 97",
+     [](GameSettings& page) {
+         const auto keys = OfferedKeys(page.game()).subspan(kFirstKeysCount);
+         for (int slot = 0; slot < page.slotCount(); ++slot)
+             page.setBinding(slot, slot < static_cast<int>(keys.size()) ? keys[slot] : kNoSelection);
+     }},
     {"keys at both ends of the list and the odd characters",
      [](GameSettings& page) {
          const char* keys[] = {"Mouse1", "Num. Enter", "\\", ";", "'", "Space", "~", "[mwheelDown]"};
@@ -705,10 +711,45 @@ TEST(ImportKeys, EveryFormTheGameAcceptsGivesItsListEntry) {
         {Game::Quake3, "*", "Num. *"},
         {Game::Quake, "ESCAPE", nullptr},
         {Game::Quake, "", nullptr},
+        // The keys after the first 97, only where the game has a name for them.
+        {Game::Quake2, "mouse4", "Mouse4"},
+        {Game::HalfLife, "CAPSLOCK", "Caps Lock"},
+        {Game::Quake3, "KP_NUMLOCK", "Num Lock"},
+        {Game::Quake, "NUMLOCK", "Num Lock"},
+        {Game::Quake3, "PRINT", "Print Screen"},
+        {Game::HalfLife, "PRINT", nullptr},
+        {Game::Quake2, "SCROLLOCK", nullptr},
+        {Game::Quake2, "HOME", "Home"},
+        {Game::Quake, "HOME", "Num. 7"}, // Quake's keypad 7 is its Home: the earlier entry is taken
     };
     for (const Case& c : cases)
         EXPECT_EQ(KeyFromToken(c.game, QLatin1String(c.token)), c.entry ? KeyIndex(c.entry) : kNoSelection)
             << GameWord(c.game) << " [" << c.token << "]";
+}
+
+// Each added key a game can bind is written with the engine's name and bound by the console.
+TEST(ImportKeys, AddedKeysAreWrittenAsTheEngineNamesThem) {
+    const PerGame<QStringList> names = {{{
+        {"MOUSE4", "MOUSE5", "HOME", "END", "CAPSLOCK", "SCROLLOCK", "NUMLOCK"},
+        {"MOUSE4", "MOUSE5", "HOME", "END", "CAPSLOCK"},
+        {"MOUSE4", "MOUSE5", "HOME", "END", "CAPSLOCK", "SCROLLOCK"},
+        {"MOUSE4", "MOUSE5", "HOME", "END", "CAPSLOCK", "SCROLLOCK", "KP_NUMLOCK", "PRINT", "MENU"},
+    }}};
+    for (const Game game : kAllGames) {
+        SCOPED_TRACE(GameWord(game));
+        GamePages pages;
+        GameSettings& page = pages.page(game);
+        const auto added = OfferedKeys(game).subspan(kFirstKeysCount);
+        ASSERT_EQ(static_cast<qsizetype>(added.size()), names[game].size());
+        for (int slot = 0; slot < static_cast<int>(added.size()); ++slot)
+            page.setBinding(slot, added[static_cast<size_t>(slot)]);
+        const ConsoleState console = Execute(game, GameConfigText(page));
+        for (int slot = 0; slot < static_cast<int>(added.size()); ++slot) {
+            const auto bound = console.binds.find(names[game][slot]);
+            ASSERT_NE(bound, console.binds.end()) << names[game][slot].toStdString();
+            EXPECT_EQ(bound->second, QLatin1String(page.def().slotDefs[slot].command));
+        }
+    }
 }
 
 TEST(ImportSummary, NamesTheCounts) {

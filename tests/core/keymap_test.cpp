@@ -66,6 +66,13 @@ TEST(KeyListEntry, EveryKeyEntryByItsQtKey) {
         {Qt::Key_Insert, false, "Insert"},
         {Qt::Key_Delete, false, "Delete"},
         {Qt::Key_Pause, false, "Pause"},
+        {Qt::Key_Home, false, "Home"},
+        {Qt::Key_End, false, "End"},
+        {Qt::Key_CapsLock, false, "Caps Lock"},
+        {Qt::Key_ScrollLock, false, "Scroll Lock"},
+        {Qt::Key_NumLock, false, "Num Lock"},
+        {Qt::Key_Print, false, "Print Screen"},
+        {Qt::Key_Menu, false, "Menu"},
         {Qt::Key_Comma, false, ","},
         {Qt::Key_Period, false, "."},
         {Qt::Key_Backslash, false, "\\"},
@@ -113,6 +120,8 @@ TEST(KeyListEntry, EveryKeyEntryByItsQtKey) {
     reached.insert(KeyListEntryForButton(Qt::LeftButton));
     reached.insert(KeyListEntryForButton(Qt::RightButton));
     reached.insert(KeyListEntryForButton(Qt::MiddleButton));
+    reached.insert(KeyListEntryForButton(Qt::BackButton));
+    reached.insert(KeyListEntryForButton(Qt::ForwardButton));
     reached.insert(KeyListEntryForWheel(120));
     reached.insert(KeyListEntryForWheel(-120));
     for (int i = 1; i < kKeyCount; ++i)
@@ -123,8 +132,9 @@ TEST(KeyListEntry, MouseButtonsAndWheel) {
     EXPECT_STREQ(EntryText(KeyListEntryForButton(Qt::LeftButton)), "Mouse1");
     EXPECT_STREQ(EntryText(KeyListEntryForButton(Qt::RightButton)), "Mouse2");
     EXPECT_STREQ(EntryText(KeyListEntryForButton(Qt::MiddleButton)), "Mouse3");
-    EXPECT_EQ(KeyListEntryForButton(Qt::BackButton), kNoSelection);
-    EXPECT_EQ(KeyListEntryForButton(Qt::ForwardButton), kNoSelection);
+    EXPECT_STREQ(EntryText(KeyListEntryForButton(Qt::BackButton)), "Mouse4");
+    EXPECT_STREQ(EntryText(KeyListEntryForButton(Qt::ForwardButton)), "Mouse5");
+    EXPECT_EQ(KeyListEntryForButton(Qt::ExtraButton3), kNoSelection);
     EXPECT_STREQ(EntryText(KeyListEntryForWheel(120)), "[mwheelUp]");
     EXPECT_STREQ(EntryText(KeyListEntryForWheel(15)), "[mwheelUp]"); // a touchpad's small step
     EXPECT_STREQ(EntryText(KeyListEntryForWheel(-120)), "[mwheelDown]");
@@ -226,8 +236,7 @@ TEST(KeyListEntry, KeypadKeysAreTheirOwnEntries) {
 
 TEST(KeyListEntry, KeysOutsideTheList) {
     for (int key :
-         {Qt::Key_Escape, Qt::Key_Home, Qt::Key_End, Qt::Key_CapsLock, Qt::Key_NumLock, Qt::Key_ScrollLock,
-          Qt::Key_Print, Qt::Key_Menu, Qt::Key_Meta, Qt::Key_Super_L, Qt::Key_F13, Qt::Key_unknown}) {
+         {Qt::Key_Escape, Qt::Key_Meta, Qt::Key_Super_L, Qt::Key_F13, Qt::Key_SysReq, Qt::Key_unknown}) {
         EXPECT_EQ(KeyListEntry({key, false, 0}, ScanCodeSet::None), kNoSelection) << std::hex << key;
         EXPECT_EQ(KeyListEntry({key, false, 0x47}, ScanCodeSet::Pc), kNoSelection) << std::hex << key;
     }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 using namespace vr;
 
 namespace {
@@ -96,8 +99,59 @@ TEST(EngineKeyName, EveryRowForEveryGame) {
 TEST(EngineKeyName, OutsideTheTablesIsEmpty) {
     for (Game g : kAllGames) {
         EXPECT_TRUE(EngineKeyName(g, -1).isEmpty());
-        EXPECT_TRUE(EngineKeyName(g, 97).isEmpty());
+        EXPECT_TRUE(EngineKeyName(g, kKeyCount).isEmpty());
+        EXPECT_FALSE(GameCanBind(g, kKeyCount));
+        EXPECT_FALSE(GameCanBind(g, kNoSelection));
     }
+}
+
+// The keys after the first 97 and each game's name for them; empty where the game has none, and
+// then the game's slots do not offer the key.
+TEST(EngineKeyName, AddedKeysPerGame) {
+    struct Row {
+        const char* entry;
+        std::array<const char*, kGameCount> tokens;
+    };
+    const Row rows[] = {
+        {"Mouse4", {"MOUSE4", "MOUSE4", "MOUSE4", "MOUSE4"}},
+        {"Mouse5", {"MOUSE5", "MOUSE5", "MOUSE5", "MOUSE5"}},
+        {"Home", {"HOME", "HOME", "HOME", "HOME"}},
+        {"End", {"END", "END", "END", "END"}},
+        {"Caps Lock", {"CAPSLOCK", "CAPSLOCK", "CAPSLOCK", "CAPSLOCK"}},
+        {"Scroll Lock", {"SCROLLOCK", "", "SCROLLOCK", "SCROLLOCK"}},
+        {"Num Lock", {"NUMLOCK", "", "", "KP_NUMLOCK"}},
+        {"Print Screen", {"", "", "", "PRINT"}},
+        {"Menu", {"", "", "", "MENU"}},
+    };
+    ASSERT_EQ(kKeyCount, kFirstKeysCount + static_cast<int>(std::size(rows)));
+    for (int i = 0; i < static_cast<int>(std::size(rows)); ++i) {
+        const int key = kFirstKeysCount + i;
+        SCOPED_TRACE(rows[i].entry);
+        EXPECT_STREQ(KeyList()[key], rows[i].entry);
+        EXPECT_EQ(KeyIndex(rows[i].entry), key);
+        for (Game g : kAllGames) {
+            const QString token = QString::fromLatin1(rows[i].tokens[GameIndex(g)]);
+            EXPECT_EQ(EngineKeyName(g, key), token) << g;
+            EXPECT_EQ(GameCanBind(g, key), !token.isEmpty()) << g;
+        }
+    }
+}
+
+// A slot offers "(none)" and the first 97 keys at their positions, then the added keys its game
+// can bind, in list order.
+TEST(OfferedKeys, TheFirst97ThenTheGamesOwn) {
+    for (Game g : kAllGames) {
+        const auto offered = OfferedKeys(g);
+        ASSERT_GE(offered.size(), static_cast<size_t>(kFirstKeysCount)) << g;
+        for (int i = 0; i < kFirstKeysCount; ++i)
+            EXPECT_EQ(offered[static_cast<size_t>(i)], i) << g;
+        std::vector<int> rest;
+        for (int key = kFirstKeysCount; key < kKeyCount; ++key)
+            if (GameCanBind(g, key)) rest.push_back(key);
+        EXPECT_EQ(std::vector<int>(offered.begin() + kFirstKeysCount, offered.end()), rest) << g;
+    }
+    EXPECT_EQ(OfferedKeys(Game::Quake3).size(), static_cast<size_t>(kKeyCount));
+    EXPECT_EQ(OfferedKeys(Game::Quake2).size(), static_cast<size_t>(kFirstKeysCount + 5));
 }
 
 } // namespace

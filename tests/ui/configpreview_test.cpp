@@ -99,7 +99,7 @@ private slots:
         QVERIFY(item);
         QCOMPARE(item->text(), QStringLiteral("Config &Preview"));
         QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-        QCOMPARE(m_window->findChild<QMenu*>(QStringLiteral("mnu_view"))->actions(), QList<QAction*>{item});
+        QCOMPARE(m_window->findChild<QMenu*>(QStringLiteral("mnu_view"))->actions().value(0), item);
 
         // Ctrl+P from a text box and the alias box too.
         for (const auto& [name, pane] : {std::pair{"Txt_Q1Menu(1)", PaneMultiplayer}, std::pair{"Txt_Q1Alias", PaneAlias}}) {

@@ -43,6 +43,11 @@ public:
     }
     FileChoice openFile(QWidget*) override { return nextFile(); }
     FileChoice saveFile(QWidget*) override { return nextFile(); }
+    QString pictureName; // the name the last picture dialog offered
+    QString savePicture(QWidget*, const QString& suggestedName) override {
+        pictureName = suggestedName;
+        return nextFile().path;
+    }
 
 private:
     FileChoice nextFile() {

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 using namespace vr;
@@ -179,8 +180,8 @@ private slots:
         auto* question = prompt->findChild<QLabel*>(QStringLiteral("Lbl_PressAKey"));
         auto* note = prompt->findChild<QLabel*>(QStringLiteral("Lbl_PressAKeyNote"));
         QVERIFY(question->fontMetrics().horizontalAdvance(question->text()) <= question->width());
-        QTest::keyClick(prompt, Qt::Key_ScrollLock);
-        QCOMPARE(note->text(), QStringLiteral("\"ScrollLock\" is not in the key list."));
+        QTest::keyClick(prompt, Qt::Key_Print); // the widest note
+        QCOMPARE(note->text(), QStringLiteral("\"Print Screen\" cannot be bound in Half-Life."));
         QVERIFY(note->fontMetrics().horizontalAdvance(note->text()) <= note->width());
         QVERIFY(prompt->rect().contains(note->geometry()));
         QTest::keyClick(prompt, Qt::Key_Escape);
@@ -265,9 +266,9 @@ private slots:
         QSignalSpy chosen(prompt, &KeyCapturePrompt::keyChosen);
         QCOMPARE(prompt->note(), QString());
 
-        QTest::keyClick(prompt, Qt::Key_Home);
-        QCOMPARE(prompt->note(), QStringLiteral("\"Home\" is not in the key list."));
-        QTest::mouseClick(prompt, Qt::BackButton, {}, QPoint(5, 5));
+        QTest::keyClick(prompt, Qt::Key_F13);
+        QCOMPARE(prompt->note(), QStringLiteral("\"F13\" is not in the key list."));
+        QTest::mouseClick(prompt, Qt::ExtraButton3, {}, QPoint(5, 5));
         QCOMPARE(prompt->note(), QStringLiteral("That mouse button is not in the key list."));
         QWheelEvent sideways(QPointF(5, 5), prompt->mapToGlobal(QPointF(5, 5)), {}, QPoint(120, 0),
                              Qt::NoButton, {}, Qt::NoScrollPhase, false);
@@ -285,6 +286,36 @@ private slots:
         QCOMPARE(EntryText(quake().binding(m_attack)), QStringLiteral("F5"));
     }
 
+    // The keys after the first 97: taken where the slot's game can bind them, a note where not.
+    void addedKeysOnlyWhereTheGameBindsThem() {
+        openShown();
+        const int attack = q2::Slot::Attack;
+        KeyCapturePrompt* prompt = m_window->gamePage(Game::Quake2)->captureKey(attack);
+        QSignalSpy chosen(prompt, &KeyCapturePrompt::keyChosen);
+        QTest::keyClick(prompt, Qt::Key_ScrollLock);
+        QCOMPARE(prompt->note(), QStringLiteral("\"Scroll Lock\" cannot be bound in Quake II."));
+        QVERIFY(prompt->isVisible());
+        QCOMPARE(chosen.size(), 0);
+        QTest::keyClick(prompt, Qt::Key_CapsLock);
+        QCOMPARE(EntryText(m_window->pages().page(Game::Quake2).binding(attack)),
+                 QStringLiteral("Caps Lock"));
+        QCOMPARE(slotBox(Game::Quake2, attack)->currentText(), QStringLiteral("Caps Lock"));
+
+        // Home, End and the side buttons of the mouse, in every game.
+        const std::pair<std::function<void(QWidget*)>, const char*> presses[] = {
+            {[](QWidget* w) { QTest::keyClick(w, Qt::Key_Home); }, "Home"},
+            {[](QWidget* w) { QTest::keyClick(w, Qt::Key_End); }, "End"},
+            {[](QWidget* w) { QTest::mouseClick(w, Qt::BackButton, {}, QPoint(5, 5)); }, "Mouse4"},
+            {[](QWidget* w) { QTest::mouseClick(w, Qt::ForwardButton, {}, QPoint(5, 5)); }, "Mouse5"},
+        };
+        for (const auto& [press, entry] : presses) {
+            prompt = m_window->gamePage(m_quake)->captureKey(m_attack);
+            press(prompt);
+            QCOMPARE(EntryText(quake().binding(m_attack)), QLatin1String(entry));
+            QCOMPARE(slotBox(m_quake, m_attack)->currentText(), QLatin1String(entry));
+        }
+    }
+
     void escCancels() {
         openShown();
         // A duplicate left by loaded defaults: cancelling must not run the rule either.
@@ -297,7 +328,7 @@ private slots:
         QVERIFY(prompt);
         QSignalSpy chosen(prompt, &KeyCapturePrompt::keyChosen);
         QSignalSpy destroyed(prompt, &QObject::destroyed);
-        QTest::keyClick(prompt, Qt::Key_Home); // a note first changes nothing either
+        QTest::keyClick(prompt, Qt::Key_F13); // a note first changes nothing either
         QTest::keyClick(prompt, Qt::Key_Escape);
         QVERIFY(!prompt->isVisible());
         QCOMPARE(chosen.size(), 0);

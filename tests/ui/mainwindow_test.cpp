@@ -157,7 +157,11 @@ private slots:
         QCOMPARE(Find<QComboBox>(w, "Combo_Q1Control(0)")->currentText(), QStringLiteral("A"));
         QCOMPARE(Find<QComboBox>(w, "Combo_Q1Control(7)")->currentText(), QStringLiteral("Space"));
         QCOMPARE(Find<QComboBox>(w, "Combo_Q1Control(1)")->currentIndex(), -1);
-        QCOMPARE(Find<QComboBox>(w, "Combo_Q1Control(1)")->count(), 97);
+        // The first 97 keys, then those the game can bind: Quake has Scroll Lock, Quake II not.
+        QCOMPARE(Find<QComboBox>(w, "Combo_Q1Control(1)")->count(), 104);
+        QCOMPARE(Find<QComboBox>(w, "Combo_Q1Control(1)")->findText(QStringLiteral("Scroll Lock")), 102);
+        QCOMPARE(Find<QComboBox>(w, "Combo_Q2Control(1)")->count(), 102);
+        QCOMPARE(Find<QComboBox>(w, "Combo_Q2Control(1)")->findText(QStringLiteral("Scroll Lock")), -1);
         QCOMPARE(Find<QLineEdit>(w, "Txt_Q1Menu(0)")->text(), QStringLiteral("myhost"));
         QCOMPARE(Find<QComboBox>(w, "Combo_Q1Color(0)")->currentText(), QStringLiteral("04 - Red"));
         QCOMPARE(Find<QLabel>(w, "Lbl_Q1Color(0)")->palette().color(QPalette::Window), QColor(192, 0, 0));
@@ -529,6 +533,22 @@ private slots:
         QCOMPARE(m_prompter.messages[0].text, QStringLiteral("You can't use the same key twice"));
         QCOMPARE(run->currentText(), QStringLiteral("(none)"));
         QCOMPARE(quake.binding(q1::Slot::Attack), 1);
+    }
+
+    // A slot's list holds the keys its game can bind: an entry past the first 97 is its key.
+    void addedKeysInTheSlotLists() {
+        MainWindow* w = openShown();
+        w->findChild<QTabWidget*>(QStringLiteral("Tabstrip_Game"))
+            ->setCurrentIndex(GameIndex(Game::HalfLife));
+        GameSettings& hl = w->pages().page(Game::HalfLife);
+        auto* box = Find<QComboBox>(w, "Combo_HlControl(0)");
+        ChooseEntry(box, box->findText(QStringLiteral("Scroll Lock")));
+        QCOMPARE(hl.binding(hl::Slot::Forward), KeyIndex("Scroll Lock"));
+        hl.setBinding(hl::Slot::Forward, KeyIndex("Num Lock")); // Half-Life has none: refused
+        QCOMPARE(hl.binding(hl::Slot::Forward), KeyIndex("Scroll Lock"));
+        hl.setBinding(hl::Slot::Forward, KeyIndex("Mouse5"));
+        QCOMPARE(box->currentText(), QStringLiteral("Mouse5"));
+        QCOMPARE(box->count(), static_cast<int>(OfferedKeys(Game::HalfLife).size()));
     }
 
     void leavingASlotWhoseKeyTwoOthersHoldWarnsTwice() {
