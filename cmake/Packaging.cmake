@@ -12,6 +12,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own texts (standard buttons, the file dialog) in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VR_PACKAGE_MAINTAINER}")
 # The synopsis, then the long description (CPack indents it).
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "console config writer for Quake, Quake II, Half-Life and Quake III Arena")

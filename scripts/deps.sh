@@ -12,6 +12,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n # the translations: lupdate/lrelease, Qt's own texts
   fonts-dejavu-core fonts-liberation fonts-dejavu-extra
 )
 for group in "$@"; do

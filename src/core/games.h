@@ -468,7 +468,8 @@ void ApplyGameOwnSettings(GameSettings& page);
 // holding the same key sets `slot` to "(none)" and asks for one "You can't use the same key twice".
 // Returns how many times that message is to be shown.
 int CheckDuplicateKey(GamePages& pages, Game game, int slot, int key, int count);
-inline constexpr const char* DuplicateKeyMessage = "You can't use the same key twice";
+inline constexpr const char* DuplicateKeyMessage =
+    QT_TRANSLATE_NOOP("Messages", "You can't use the same key twice");
 
 // Copies the settings two games share from `source`'s page onto `target`'s.
 void ApplySettingsAcross(GamePages& pages, Game target, Game source);

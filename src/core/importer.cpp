@@ -1,5 +1,7 @@
 #include "importer.h"
 
+#include <QCoreApplication>
+
 #include "configlines.h"
 #include "textfile.h"
 #include "writer.h"
@@ -1002,18 +1004,18 @@ ImportSummary ApplyImport(GameSettings& page, const ParsedConfig& config) {
 }
 
 QString ImportSummaryText(const ImportSummary& summary, const QString& fileName, Game game) {
-    QString text = QStringLiteral("\"%1\" was imported into the %2 page.\n\n")
+    QString text = QCoreApplication::translate("Import", "\"%1\" was imported into the %2 page.\n\n")
                        .arg(fileName, QLatin1String(GameDefOf(game).name));
-    text += QStringLiteral("Settings taken: %1\nKeys taken: %2\nLines added to the alias text: %3")
+    text += QCoreApplication::translate("Import", "Settings taken: %1\nKeys taken: %2\nLines added to the alias text: %3")
                 .arg(summary.settings)
                 .arg(summary.keys)
                 .arg(summary.aliasLines);
     if (summary.commented > 0)
-        text += QStringLiteral("\nOf them kept as comments, as they would undo the page: %1")
+        text += QCoreApplication::translate("Import", "\nOf them kept as comments, as they would undo the page: %1")
                     .arg(summary.commented);
     if (summary.clearBindsFirst)
-        text += QStringLiteral("\nThe config clears the game's binds first (unbindall), as the file did.");
-    if (summary.ownFile) text += QStringLiteral("\nThe file's own alias text was taken back as it was.");
+        text += QCoreApplication::translate("Import", "\nThe config clears the game's binds first (unbindall), as the file did.");
+    if (summary.ownFile) text += QCoreApplication::translate("Import", "\nThe file's own alias text was taken back as it was.");
     return text;
 }
 

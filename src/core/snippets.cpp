@@ -83,29 +83,29 @@ constexpr const char* kQuake3RocketJump[] = {
 };
 
 constexpr Snippet kQuake[] = {
-    {"Zoom toggle on Z (field of view 40, back to 90)", kFovZoom},
-    {"Crosshair on and off with C", kCrosshairToggle},
-    {"Quick say: F7 to everyone, F8 to your team", kSayF7F8},
-    {"Rocket jump while R is held (rocket launcher in hand)", kQuakeRocketJump},
+    {QT_TRANSLATE_NOOP("Snippets", "Zoom toggle on Z (field of view 40, back to 90)"), kFovZoom},
+    {QT_TRANSLATE_NOOP("Snippets", "Crosshair on and off with C"), kCrosshairToggle},
+    {QT_TRANSLATE_NOOP("Snippets", "Quick say: F7 to everyone, F8 to your team"), kSayF7F8},
+    {QT_TRANSLATE_NOOP("Snippets", "Rocket jump while R is held (rocket launcher in hand)"), kQuakeRocketJump},
 };
 constexpr Snippet kQuake2[] = {
-    {"Zoom toggle on Z (field of view 40, back to 90)", kFovZoom},
-    {"Crosshair on and off with C", kCrosshairToggle},
-    {"Quick say: F7 to everyone, F8 to your team", kSayF7F8},
-    {"Demo recording on and off with F11 (demos/mydemo.dm2)", kNamedDemo},
+    {QT_TRANSLATE_NOOP("Snippets", "Zoom toggle on Z (field of view 40, back to 90)"), kFovZoom},
+    {QT_TRANSLATE_NOOP("Snippets", "Crosshair on and off with C"), kCrosshairToggle},
+    {QT_TRANSLATE_NOOP("Snippets", "Quick say: F7 to everyone, F8 to your team"), kSayF7F8},
+    {QT_TRANSLATE_NOOP("Snippets", "Demo recording on and off with F11 (demos/mydemo.dm2)"), kNamedDemo},
 };
 constexpr Snippet kHalfLife[] = {
-    {"Crosshair on and off with C", kCrosshairToggle},
-    {"Quick say: F8 to everyone, F9 to your team", kSayF8F9},
-    {"Demo recording on and off with F11 (mydemo.dem)", kNamedDemo},
-    {"Duck jump while X is held", kHalfLifeDuckJump},
+    {QT_TRANSLATE_NOOP("Snippets", "Crosshair on and off with C"), kCrosshairToggle},
+    {QT_TRANSLATE_NOOP("Snippets", "Quick say: F8 to everyone, F9 to your team"), kSayF8F9},
+    {QT_TRANSLATE_NOOP("Snippets", "Demo recording on and off with F11 (mydemo.dem)"), kNamedDemo},
+    {QT_TRANSLATE_NOOP("Snippets", "Duck jump while X is held"), kHalfLifeDuckJump},
 };
 constexpr Snippet kQuake3[] = {
-    {"Zoom toggle on Z", kQuake3Zoom},
-    {"Crosshair on and off with C", kQuake3Crosshair},
-    {"Quick say: F7 to everyone, F8 to your team", kSayF7F8},
-    {"Demo recording on and off with F9 (demo0000, demo0001 ...)", kQuake3Demo},
-    {"Rocket jump on R: look down, jump and fire (rocket launcher in hand)", kQuake3RocketJump},
+    {QT_TRANSLATE_NOOP("Snippets", "Zoom toggle on Z"), kQuake3Zoom},
+    {QT_TRANSLATE_NOOP("Snippets", "Crosshair on and off with C"), kQuake3Crosshair},
+    {QT_TRANSLATE_NOOP("Snippets", "Quick say: F7 to everyone, F8 to your team"), kSayF7F8},
+    {QT_TRANSLATE_NOOP("Snippets", "Demo recording on and off with F9 (demo0000, demo0001 ...)"), kQuake3Demo},
+    {QT_TRANSLATE_NOOP("Snippets", "Rocket jump on R: look down, jump and fire (rocket launcher in hand)"), kQuake3RocketJump},
 };
 
 const PerGame<std::span<const Snippet>> kSnippets = {{{kQuake, kQuake2, kHalfLife, kQuake3}}};

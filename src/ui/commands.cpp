@@ -7,6 +7,7 @@
 #include "paths.h"
 #include "writer.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace vr {
@@ -33,7 +34,7 @@ void Commands::saveAs() {
     if (const FileResult written =
             WriteGameConfig(path, m_context.pages.page(game), {m_context.leaveOutGameValues});
         !written)
-        WarnAboutFile(m_context, parent, FileProblemText(path, QStringLiteral("saved"), written.reason));
+        WarnAboutFile(m_context, parent, FileProblemText(path, QCoreApplication::translate("FileProblem", "saved"), written.reason));
 }
 
 void Commands::importConfig() {
@@ -44,7 +45,7 @@ void Commands::importConfig() {
     // Read in full before the page is touched: a file that cannot be read changes nothing.
     const ParseResult read = ReadConfigFile(game, path);
     if (!read) {
-        WarnAboutFile(m_context, parent, FileProblemText(path, QStringLiteral("imported"), read.problem));
+        WarnAboutFile(m_context, parent, FileProblemText(path, QCoreApplication::translate("FileProblem", "imported"), read.problem));
         return;
     }
     const ImportSummary summary = ImportOntoFreshPage(m_context.pages, game, read.config);
@@ -60,7 +61,7 @@ void Commands::openRemove() { Reopen<DefaultFilesDialog>(m_context, DlgRemove, D
 
 void Commands::useStandardKeys() {
     const Game game = m_context.currentGame ? m_context.currentGame() : Game::Quake;
-    const QString question = QStringLiteral("Replace the keys of %1 with the standard layout?")
+    const QString question = QCoreApplication::translate("Commands", "Replace the keys of %1 with the standard layout?")
                                  .arg(Latin(GameDefOf(game).name));
     if (!m_context.prompter.okCancel(m_context.mainWindow, Latin(ProgramTitle), question)) return;
     ApplyStandardLayout(m_context.pages, game);
@@ -69,7 +70,7 @@ void Commands::useStandardKeys() {
 void Commands::useGameOwnSettings() {
     const Game game = m_context.currentGame ? m_context.currentGame() : Game::Quake;
     const QString question =
-        QStringLiteral("Replace the settings of %1 with the game's own values? The keys stay as they are.")
+        QCoreApplication::translate("Commands", "Replace the settings of %1 with the game's own values? The keys stay as they are.")
             .arg(Latin(GameDefOf(game).name));
     if (!m_context.prompter.okCancel(m_context.mainWindow, Latin(ProgramTitle), question)) return;
     ApplyGameOwnSettings(m_context.pages, game);

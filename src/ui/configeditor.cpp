@@ -6,6 +6,7 @@
 #include "textfile.h"
 #include "twips.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -87,7 +88,7 @@ QString FileTitleCaption(const QString& title) {
 }
 
 ConfigEditor::ConfigEditor(AppContext& context, QWidget* parent)
-    : QGroupBox(QStringLiteral(" Config-Editor: "), parent), m_context(context) {
+    : QGroupBox(QCoreApplication::translate("ConfigEditor", " Config-Editor: "), parent), m_context(context) {
     setObjectName(QStringLiteral("Frame_Editor"));
     resize(Px(7215), Px(5775));
 
@@ -97,11 +98,11 @@ ConfigEditor::ConfigEditor(AppContext& context, QWidget* parent)
         button->setGeometry(TwipsRect(place));
         return button;
     };
-    auto* open = addButton(0, QStringLiteral("Open"), {120, 480, 1095, 255});
-    auto* close = addButton(1, QStringLiteral("Close"), {1200, 480, 1095, 255});
-    auto* save = addButton(2, QStringLiteral("Save"), {2280, 480, 1095, 255});
+    auto* open = addButton(0, QCoreApplication::translate("ConfigEditor", "Open"), {120, 480, 1095, 255});
+    auto* close = addButton(1, QCoreApplication::translate("ConfigEditor", "Close"), {1200, 480, 1095, 255});
+    auto* save = addButton(2, QCoreApplication::translate("ConfigEditor", "Save"), {2280, 480, 1095, 255});
 
-    auto* caption = new QLabel(QStringLiteral("Filename:"), this);
+    auto* caption = new QLabel(QCoreApplication::translate("ConfigEditor", "Filename:"), this);
     caption->setObjectName(QStringLiteral("Lbl_Q1Menu(103)"));
     caption->setGeometry(TwipsRect({4440, 480, 735, 255}));
 
@@ -164,7 +165,7 @@ bool ConfigEditor::openInEditor(const QString& path, const QString& title) {
         }
     }
     if (!failure.isNull()) {
-        WarnAboutFile(m_context, m_context.mainWindow, FileProblemText(path, QStringLiteral("read"), failure));
+        WarnAboutFile(m_context, m_context.mainWindow, FileProblemText(path, QCoreApplication::translate("FileProblem", "read"), failure));
         return false;
     }
     if (isFilling()) {
@@ -225,7 +226,7 @@ void ConfigEditor::saveFile() {
     completeFill();
     const FileResult written = SaveFileInOneStep(choice.path, EncodeWindows1252(WithCrLf(EditorText(*m_text))));
     if (!written) {
-        WarnAboutFile(m_context, parent, FileProblemText(choice.path, QStringLiteral("saved"), written.reason));
+        WarnAboutFile(m_context, parent, FileProblemText(choice.path, QCoreApplication::translate("FileProblem", "saved"), written.reason));
         return;
     }
     m_title->setText(FileTitleCaption(choice.title));

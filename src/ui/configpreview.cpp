@@ -5,6 +5,7 @@
 #include "textfile.h"
 #include "writer.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -31,7 +32,7 @@ ConfigPreview::ConfigPreview(GamePages& pages, Game game, QAction* saveAs, QWidg
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_pages(pages) {
     setObjectName(QStringLiteral("Frm_Preview"));
-    setWindowTitle(QString::fromLatin1(PreviewTitle));
+    setWindowTitle(QCoreApplication::translate("ConfigPreview", PreviewTitle));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_WindowPropagation);
     setModal(false);
@@ -46,7 +47,7 @@ ConfigPreview::ConfigPreview(GamePages& pages, Game game, QAction* saveAs, QWidg
 
     m_gameName = new QLabel(this);
     m_gameName->setObjectName(QStringLiteral("Lbl_PreviewGame"));
-    m_saveAs = new QPushButton(QStringLiteral("Save As..."), this);
+    m_saveAs = new QPushButton(QCoreApplication::translate("ConfigPreview", "Save As..."), this);
     m_saveAs->setObjectName(QStringLiteral("Cmd_PreviewSaveAs"));
     // Enter in the text box is not a click on Save As.
     m_saveAs->setAutoDefault(false);

@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace vr {
 
-inline constexpr const char* PreviewTitle = "Config Preview";
+inline constexpr const char* PreviewTitle = QT_TRANSLATE_NOOP("ConfigPreview", "Config Preview");
 
 // "Config Preview": the config text Save As would write for one game, kept up to date with every
 // change of that game's page. Modeless, owned by the main window, deleted when closed.

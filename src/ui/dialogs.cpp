@@ -6,6 +6,7 @@
 #include "twips.h"
 #include "writer.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -19,9 +20,9 @@ namespace vr {
 
 namespace {
 
-constexpr const char* kOverwriteTitle = "Overwrite File.";
-constexpr const char* kOverwriteText = "Do you wish to overwrite the file?";
-constexpr const char* kSelfApplyText = "Can't Apply settings to itself";
+constexpr const char* kOverwriteTitle = QT_TRANSLATE_NOOP("Dialogs", "Overwrite File.");
+constexpr const char* kOverwriteText = QT_TRANSLATE_NOOP("Dialogs", "Do you wish to overwrite the file?");
+constexpr const char* kSelfApplyText = QT_TRANSLATE_NOOP("Dialogs", "Can't Apply settings to itself");
 
 // A long list of problems would make a box taller than the screen.
 constexpr int kMaxProblemLines = 15;
@@ -29,7 +30,7 @@ constexpr int kMaxProblemLines = 15;
 } // namespace
 
 QString FileProblemText(const QString& path, const QString& verb, const QString& reason) {
-    QString text = QStringLiteral("The file \"%1\" could not be %2.").arg(QDir::toNativeSeparators(path), verb);
+    QString text = QCoreApplication::translate("FileProblem", "The file \"%1\" could not be %2.").arg(QDir::toNativeSeparators(path), verb);
     if (!reason.isEmpty()) text += QLatin1Char('\n') + reason;
     return text;
 }
@@ -39,7 +40,7 @@ void WarnAboutFile(AppContext& context, QWidget* parent, const QString& text) {
 }
 
 bool AskOverwrite(AppContext& context, QWidget* parent) {
-    return context.prompter.okCancel(parent, Latin(kOverwriteTitle), Latin(kOverwriteText));
+    return context.prompter.okCancel(parent, QCoreApplication::translate("Dialogs", kOverwriteTitle), QCoreApplication::translate("Dialogs", kOverwriteText));
 }
 
 // SmallDialog
@@ -125,11 +126,11 @@ void SmallDialog::unregister() {
 // ResetDialog
 
 ResetDialog::ResetDialog(AppContext& context)
-    : SmallDialog(context, DlgReset, QStringLiteral("Reset Settings"), 4095, 1425) {
-    addLabel(QStringLiteral("Label1"), QStringLiteral("Reset to Default settings for:"), {120, 240, 2175, 255});
+    : SmallDialog(context, DlgReset, QCoreApplication::translate("Dialogs", "Reset Settings"), 4095, 1425) {
+    addLabel(QStringLiteral("Label1"), QCoreApplication::translate("Dialogs", "Reset to Default settings for:"), {120, 240, 2175, 255});
     m_games = addGameList(QStringLiteral("Combo_Reset"), {2400, 180, 1575, 315});
-    auto* reset = addButton(QStringLiteral("Cmd_reset(0)"), QStringLiteral("Reset"), {600, 840, 1215, 375});
-    setCancelButton(addButton(QStringLiteral("Cmd_reset(1)"), QStringLiteral("Cancel"), {2280, 840, 1215, 375}));
+    auto* reset = addButton(QStringLiteral("Cmd_reset(0)"), QCoreApplication::translate("Dialogs", "Reset"), {600, 840, 1215, 375});
+    setCancelButton(addButton(QStringLiteral("Cmd_reset(1)"), QCoreApplication::translate("Dialogs", "Cancel"), {2280, 840, 1215, 375}));
     connect(reset, &QPushButton::clicked, this, &ResetDialog::reset);
 
     m_games->setCurrentIndex(GameIndex(currentGame()));
@@ -145,13 +146,13 @@ void ResetDialog::reset() {
 // ApplyDialog
 
 ApplyDialog::ApplyDialog(AppContext& context)
-    : SmallDialog(context, DlgApply, QStringLiteral("Apply to all"), 3480, 1785) {
-    addLabel(QStringLiteral("Label1(1)"), QStringLiteral("Apply the settings for"), {120, 300, 1575, 255});
+    : SmallDialog(context, DlgApply, QCoreApplication::translate("Dialogs", "Apply to all"), 3480, 1785) {
+    addLabel(QStringLiteral("Label1(1)"), QCoreApplication::translate("Dialogs", "Apply the settings for"), {120, 300, 1575, 255});
     m_source = addGameList(QStringLiteral("Combo_Apply(1)"), {1800, 270, 1575, 315});
-    addLabel(QStringLiteral("Label1(0)"), QStringLiteral("to:"), {1440, 660, 255, 255});
+    addLabel(QStringLiteral("Label1(0)"), QCoreApplication::translate("Dialogs", "to:"), {1440, 660, 255, 255});
     m_target = addGameList(QStringLiteral("Combo_Apply(0)"), {1800, 630, 1575, 315});
-    m_apply = addButton(QStringLiteral("Cmd_Apply(0)"), QStringLiteral("Apply"), {120, 1200, 1455, 375});
-    auto* cancel = addButton(QStringLiteral("Cmd_Apply(1)"), QStringLiteral("Cancel"), {1800, 1200, 1455, 375});
+    m_apply = addButton(QStringLiteral("Cmd_Apply(0)"), QCoreApplication::translate("Dialogs", "Apply"), {120, 1200, 1455, 375});
+    auto* cancel = addButton(QStringLiteral("Cmd_Apply(1)"), QCoreApplication::translate("Dialogs", "Cancel"), {1800, 1200, 1455, 375});
     setCancelButton(cancel);
     setTabOrder(m_target, m_apply);
     setTabOrder(m_apply, cancel);
@@ -178,7 +179,7 @@ void ApplyDialog::apply() {
     const std::optional<Game> source = GameAtIndex(m_source->currentIndex());
     if (!target || !source) return;
     if (*target == *source) {
-        m_context.prompter.message(this, Latin(ProgramTitle), Latin(kSelfApplyText));
+        m_context.prompter.message(this, Latin(ProgramTitle), QCoreApplication::translate("Dialogs", kSelfApplyText));
         return;
     }
     ApplySettingsAcross(m_context.pages, *target, *source);
@@ -187,13 +188,13 @@ void ApplyDialog::apply() {
 // DefaultDialog
 
 DefaultDialog::DefaultDialog(AppContext& context)
-    : SmallDialog(context, DlgDefault, QStringLiteral("Save as Default"), 3990, 1440) {
-    addLabel(QStringLiteral("Label1(0)"), QStringLiteral("Save settings for:"), {120, 300, 1335, 255});
+    : SmallDialog(context, DlgDefault, QCoreApplication::translate("Dialogs", "Save as Default"), 3990, 1440) {
+    addLabel(QStringLiteral("Label1(0)"), QCoreApplication::translate("Dialogs", "Save settings for:"), {120, 300, 1335, 255});
     m_games = addGameList(QStringLiteral("Combo_Default"), {1440, 240, 1575, 315});
-    addLabel(QStringLiteral("Label1(1)"), QStringLiteral("as default."), {3120, 300, 735, 255});
+    addLabel(QStringLiteral("Label1(1)"), QCoreApplication::translate("Dialogs", "as default."), {3120, 300, 735, 255});
     auto* save =
-        addButton(QStringLiteral("Cmd_Default(0)"), QStringLiteral("Save as Default"), {240, 840, 1455, 375});
-    auto* cancel = addButton(QStringLiteral("Cmd_Default(1)"), QStringLiteral("Cancel"), {2280, 840, 1455, 375});
+        addButton(QStringLiteral("Cmd_Default(0)"), QCoreApplication::translate("Dialogs", "Save as Default"), {240, 840, 1455, 375});
+    auto* cancel = addButton(QStringLiteral("Cmd_Default(1)"), QCoreApplication::translate("Dialogs", "Cancel"), {2280, 840, 1455, 375});
     setCancelButton(cancel);
     setTabOrder(save, cancel);
     setTabOrder(cancel, m_games);
@@ -219,13 +220,13 @@ void DefaultDialog::save() {
             list << QFileInfo(path).fileName();
         return list.join(QStringLiteral(", "));
     };
-    QString text = QStringLiteral("The defaults of %1 could not be saved in \"%2\".\n%3: %4\n")
+    QString text = QCoreApplication::translate("Dialogs", "The defaults of %1 could not be saved in \"%2\".\n%3: %4\n")
                        .arg(Latin(GameDefOf(game).name), QDir::toNativeSeparators(folder),
                             QFileInfo(saved.failed).fileName(), saved.reason);
     if (saved.changed.isEmpty())
-        text += QStringLiteral("No file was changed.");
+        text += QCoreApplication::translate("Dialogs", "No file was changed.");
     else
-        text += QStringLiteral("Saved: %1. Not saved: %2.").arg(names(saved.changed), names(saved.unchanged));
+        text += QCoreApplication::translate("Dialogs", "Saved: %1. Not saved: %2.").arg(names(saved.changed), names(saved.unchanged));
     WarnAboutFile(m_context, this, text);
 }
 
@@ -233,13 +234,13 @@ void DefaultDialog::save() {
 
 DefaultFilesDialog::DefaultFilesDialog(AppContext& context, Action action)
     : SmallDialog(context, action == Action::Load ? DlgLoad : DlgRemove,
-                  action == Action::Load ? QStringLiteral("Load Default Settings")
-                                         : QStringLiteral("Remove Default Settings"),
+                  action == Action::Load ? QCoreApplication::translate("Dialogs", "Load Default Settings")
+                                         : QCoreApplication::translate("Dialogs", "Remove Default Settings"),
                   3225, 2370),
       m_action(action) {
     const bool loading = action == Action::Load;
     addLabel(QStringLiteral("Label1"),
-             loading ? QStringLiteral("Load Default config-files for:") : QStringLiteral("Remove Default config-files for:"),
+             loading ? QCoreApplication::translate("Dialogs", "Load Default config-files for:") : QCoreApplication::translate("Dialogs", "Remove Default config-files for:"),
              {465, 120, 2295, 255});
     constexpr PerGame<Place> places = {
         {{{120, 600, 1335, 255}, {120, 960, 1335, 255}, {1560, 600, 1335, 255}, {1560, 960, 1575, 255}}}};
@@ -251,9 +252,9 @@ DefaultFilesDialog::DefaultFilesDialog(AppContext& context, Action action)
         m_games[g] = box;
     }
     m_run = addButton(QStringLiteral("Cmd_Remove(0)"),
-                      loading ? QStringLiteral("Load settings") : QStringLiteral("Remove Files"),
+                      loading ? QCoreApplication::translate("Dialogs", "Load settings") : QCoreApplication::translate("Dialogs", "Remove Files"),
                       {120, 1800, 1335, 375});
-    auto* cancel = addButton(QStringLiteral("Cmd_Remove(1)"), QStringLiteral("Cancel"), {1680, 1800, 1335, 375});
+    auto* cancel = addButton(QStringLiteral("Cmd_Remove(1)"), QCoreApplication::translate("Dialogs", "Cancel"), {1680, 1800, 1335, 375});
     setCancelButton(cancel);
     setTabOrder(m_games[Game::Quake], m_games[Game::Quake2]);
     setTabOrder(m_games[Game::Quake2], m_games[Game::HalfLife]);
@@ -288,9 +289,9 @@ void DefaultFilesDialog::load() {
     const qsizetype total = problems.size();
     if (total > kMaxProblemLines) {
         problems.resize(kMaxProblemLines);
-        problems += QStringLiteral("... and %1 more.").arg(total - kMaxProblemLines);
+        problems += QCoreApplication::translate("Dialogs", "... and %1 more.").arg(total - kMaxProblemLines);
     }
-    const QString text = QStringLiteral("Some saved defaults in \"%1\" could not be loaded:\n")
+    const QString text = QCoreApplication::translate("Dialogs", "Some saved defaults in \"%1\" could not be loaded:\n")
                              .arg(QDir::toNativeSeparators(context.dataFolder)) +
                          problems.join(QLatin1Char('\n'));
     WarnAboutFile(context, context.mainWindow, text);
@@ -306,7 +307,7 @@ void DefaultFilesDialog::remove() {
             if (!FileExists(path)) continue;
             QFile file(path);
             if (file.remove()) continue;
-            problems += FileProblemText(path, QStringLiteral("deleted"), file.errorString());
+            problems += FileProblemText(path, QCoreApplication::translate("FileProblem", "deleted"), file.errorString());
             gone = false;
         }
         // A page whose files are still there keeps the user's edits.

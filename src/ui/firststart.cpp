@@ -5,6 +5,8 @@
 #include "look.h"
 #include "preferences.h"
 
+#include <QCoreApplication>
+
 namespace vr {
 
 void ApplyFirstStartChoice(AppContext& context) {
@@ -12,8 +14,8 @@ void ApplyFirstStartChoice(AppContext& context) {
     FirstStartChoice choice = StoredFirstStartChoice();
     if (choice == FirstStartChoice::Unanswered) {
         const int answer =
-            context.prompter.choose(context.mainWindow, Latin(ProgramTitle), Latin(FirstStartQuestion),
-                                    {Latin(FirstStartGameSettings), Latin(FirstStartEmpty)});
+            context.prompter.choose(context.mainWindow, Latin(ProgramTitle), QCoreApplication::translate("FirstStart", FirstStartQuestion),
+                                    {QCoreApplication::translate("FirstStart", FirstStartGameSettings), QCoreApplication::translate("FirstStart", FirstStartEmpty)});
         choice = answer == 0 ? FirstStartChoice::GameSettings : FirstStartChoice::Empty;
         StoreFirstStartChoice(choice);
     }

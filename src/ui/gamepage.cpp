@@ -5,7 +5,10 @@
 #include "snippetmenu.h"
 #include "twips.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -34,9 +37,14 @@ QString Indexed(const QString& array, int index) {
     return array + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
 }
 
+// The tables' texts in the user's language.
+QString Shown(const char* text, const char* context = "Page") {
+    return QCoreApplication::translate(context, text);
+}
+
 // Buttons and check boxes would take "&" for an access key; captions show it as written.
 QString Literal(const char* caption) {
-    return Latin(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return Shown(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 template <typename W> W* Placed(W* widget, const QString& name, const vr::Place& place) {
@@ -46,10 +54,16 @@ template <typename W> W* Placed(W* widget, const QString& name, const vr::Place&
 }
 
 QLabel* Caption(QWidget* pane, const char* text, const vr::Place& place) {
-    auto* label = new QLabel(Latin(text), pane);
+    auto* label = new QLabel(Shown(text), pane);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(TwipsRect(place));
     return label;
+}
+
+// A screen reader names a control by its caption.
+void Label(QLabel* caption, QWidget* control) {
+    caption->setBuddy(control);
+    control->setAccessibleName(caption->text());
 }
 
 QPixmap GameIcon(Game game, QSize box) {
@@ -62,6 +76,44 @@ QPixmap GameIcon(Game game, QSize box) {
         &painter,
         QRectF(QPointF((box.width() - icon.width()) / 2.0, (box.height() - icon.height()) / 2.0), icon));
     return pixmap;
+}
+
+// A slider speaks the text of its value label ("0.5"), not its position (5).
+class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit SliderAccessible(QSlider* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Value) return QAccessibleWidget::text(t);
+        const QString shown = slider()->property(kValueText).toString();
+        return shown.isEmpty() ? QString::number(slider()->value()) : shown;
+    }
+    QVariant currentValue() const override { return slider()->value(); }
+    void setCurrentValue(const QVariant& value) override { slider()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return slider()->maximum(); }
+    QVariant minimumValue() const override { return slider()->minimum(); }
+    QVariant minimumStepSize() const override { return slider()->singleStep(); }
+    static constexpr const char* kValueText = "valueText";
+
+private:
+    QSlider* slider() const { return static_cast<QSlider*>(widget()); }
+};
+
+QAccessibleInterface* PageAccessibleFactory(const QString&, QObject* object) {
+    auto* slider = qobject_cast<QSlider*>(object);
+    if (slider && slider->property(SliderAccessible::kValueText).isValid()) return new SliderAccessible(slider);
+    return nullptr;
+}
+
+void InstallAccessibleFactoryOnce() {
+    static const bool installed = [] {
+        QAccessible::installFactory(PageAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
 }
 
 // ---- one binder per kind: user edits go into the page, the returned refresh shows the page ----
@@ -96,7 +148,8 @@ Refresh BindList(QComboBox* box, GameSettings& page, int s) {
         const QStringList entries = page.listEntries(s);
         if (entries != shown) {
             box->clear();
-            box->addItems(entries);
+            for (const QString& entry : entries)
+                box->addItem(QCoreApplication::translate("Lists", entry.toLatin1().constData()));
             shown = entries;
         }
         box->setCurrentIndex(page.listPosition(s));
@@ -116,13 +169,17 @@ Refresh BindSlider(QSlider* slider, QLineEdit* label, GameSettings& page, int s)
     slider->setPageStep(def.largeStep);
     slider->setTickInterval(def.tickInterval);
     slider->setTickPosition(QSlider::TicksBelow);
+    slider->setProperty(SliderAccessible::kValueText, QString());
     // Only the user's moves arrive here: the refresh below blocks the slider's signals.
     QObject::connect(slider, &QSlider::valueChanged, &page,
                      [&page, s](int position) { page.setSlider(s, position); });
     return [slider, label, &page, s] {
         const QSignalBlocker blocker(slider);
         slider->setValue(page.sliderPosition(s));
-        if (label) label->setText(page.sliderLabel(s));
+        // Only the Quake III Arena handicap's "(none)" has a translation.
+        const QString shown = QCoreApplication::translate("Lists", page.sliderLabel(s).toLatin1().constData());
+        if (label) label->setText(shown);
+        slider->setProperty(SliderAccessible::kValueText, label ? shown : QString());
     };
 }
 
@@ -149,6 +206,45 @@ Refresh BindSwatch(QLabel* swatch, GameSettings& page, int s) {
         palette.setColor(QPalette::Window, colour);
         swatch->setPalette(palette);
     };
+}
+
+// The room a caption needs: a check box's box and gap come on top of its text.
+int NeededWidth(const QWidget* widget) {
+    if (const auto* box = qobject_cast<const QCheckBox*>(widget)) return box->sizeHint().width();
+    const auto* label = static_cast<const QLabel*>(widget);
+    return label->fontMetrics().horizontalAdvance(label->text());
+}
+
+// The places were made for English: a longer caption takes the free room to its right, up to the
+// next control of its row or the frame; what still does not fit is cut short, whole in its tooltip.
+void FitCaptions(QGroupBox* pane) {
+    const QList<QWidget*> children = pane->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const int frameRight = pane->contentsRect().right() - Px(60);
+    for (QWidget* widget : children) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        auto* box = qobject_cast<QCheckBox*>(widget);
+        if ((!label || label->text().isEmpty()) && !box) continue;
+        const int needed = NeededWidth(widget);
+        if (needed <= widget->width()) continue;
+        int right = frameRight;
+        const QRect at = widget->geometry();
+        for (const QWidget* other : children) {
+            const QRect r = other->geometry();
+            if (other == widget || r.left() <= at.left() || r.bottom() < at.top() || r.top() > at.bottom()) continue;
+            right = std::min(right, r.left() - Px(45));
+        }
+        widget->setProperty("placedWidth", at.width());
+        widget->resize(std::clamp(needed, at.width(), std::max(at.width(), right - at.left())), at.height());
+        if (needed <= widget->width()) continue;
+        if (label) {
+            label->setToolTip(label->text());
+            label->setText(label->fontMetrics().elidedText(label->text(), Qt::ElideRight, label->width()));
+        } else {
+            box->setToolTip(box->text());
+            const int room = box->width() - (needed - box->fontMetrics().horizontalAdvance(box->text()));
+            box->setText(box->fontMetrics().elidedText(box->text(), Qt::ElideRight, room));
+        }
+    }
 }
 
 // The frame's caption takes more room than the places allow for (an alias box starts 16 pixels
@@ -219,6 +315,7 @@ QWidget* GamePage::paneWidget(int pane) const {
 }
 
 void GamePage::build() {
+    InstallAccessibleFactoryOnce();
     const GameDef& def = settings().def();
     const QString prefix = Latin(def.prefix);
 
@@ -239,7 +336,7 @@ void GamePage::build() {
     }
     for (int p = 0; p < 5; ++p) {
         if (!def.paneCaptions[p]) continue;
-        auto* pane = Placed(new QGroupBox(Latin(def.paneCaptions[p]), m_canvas),
+        auto* pane = Placed(new QGroupBox(Shown(def.paneCaptions[p]), m_canvas),
                             Indexed(QStringLiteral("Frame_") + prefix + QStringLiteral("Menu"), p),
                             {120, 960, 6975, 4695});
         pane->setVisible(p == PaneControls);
@@ -254,10 +351,10 @@ void GamePage::build() {
             int left;
             bool enabled;
         };
-        constexpr Paging paging[] = {{"Next", PaneControls, 6000, true},
-                                     {"Previous", PaneControls, 5160, false},
-                                     {"Next", PaneControls2, 6000, false},
-                                     {"Previous", PaneControls2, 5160, true}};
+        constexpr Paging paging[] = {{QT_TRANSLATE_NOOP("Page", "Next"), PaneControls, 6000, true},
+                                     {QT_TRANSLATE_NOOP("Page", "Previous"), PaneControls, 5160, false},
+                                     {QT_TRANSLATE_NOOP("Page", "Next"), PaneControls2, 6000, false},
+                                     {QT_TRANSLATE_NOOP("Page", "Previous"), PaneControls2, 5160, true}};
         for (int k = 0; k < 4; ++k) {
             auto* button = Placed(new QPushButton(Literal(paging[k].caption), m_panes[paging[k].pane]),
                                   Indexed(QStringLiteral("Cmd_") + prefix + QStringLiteral("Controls"), k),
@@ -273,6 +370,7 @@ void GamePage::build() {
     buildDecorations();
     for (QGroupBox* pane : m_panes) {
         if (!pane) continue;
+        FitCaptions(pane);
         KeepInsideFrame(pane);
         OrderTabStops(pane);
     }
@@ -300,14 +398,16 @@ void GamePage::buildSlots() {
     QStringList keys;
     for (const int key : OfferedKeys(m_game))
         keys << Latin(KeyList()[key]);
+    keys[0] = Shown(KeyList()[0], "Lists");
     // One list for all slots; created after the canvas so that it outlives the combos.
     auto* keyModel = new QStringListModel(keys, this);
 
     for (int slot = 0; slot < static_cast<int>(def.slotDefs.size()); ++slot) {
         const SlotDef& slotDef = def.slotDefs[slot];
         QWidget* pane = paneWidget(slotDef.pane);
-        Caption(pane, slotDef.label, slotDef.labelPlace);
+        QLabel* caption = Caption(pane, slotDef.label, slotDef.labelPlace);
         auto* box = Placed(new QComboBox(pane), Indexed(array, slot), slotDef.comboPlace);
+        Label(caption, box);
         box->setModel(keyModel);
         box->setMaxVisibleItems(kListRows);
         box->setProperty("slot", slot);
@@ -324,8 +424,9 @@ void GamePage::buildSettings() {
         const SettingDef& sd = def.settings[s];
         QWidget* pane = paneWidget(sd.pane);
         const QString name = Latin(sd.name);
+        QLabel* caption = nullptr;
         if (sd.kind != Kind::Check && sd.caption && sd.captionPlace.width > 0)
-            Caption(pane, sd.caption, sd.captionPlace);
+            caption = Caption(pane, sd.caption, sd.captionPlace);
 
         Refresh refresh;
         switch (sd.kind) {
@@ -361,6 +462,10 @@ void GamePage::buildSettings() {
         }
         }
         m_settingRefresh[s].push_back(std::move(refresh));
+        if (QWidget* control = pane->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
+            if (caption) Label(caption, control);
+            else if (sd.kind == Kind::Alias) control->setAccessibleName(m_panes[sd.pane]->title().trimmed());
+        }
     }
 }
 
@@ -370,9 +475,16 @@ void GamePage::buildDecorations() {
         QWidget* pane = paneWidget(decoration.pane);
         const QString name = Latin(decoration.name);
         switch (decoration.type) {
-        case DecorationDef::Label:
-            Placed(Caption(pane, decoration.text, decoration.place), name, decoration.place);
+        case DecorationDef::Label: {
+            QLabel* label = Placed(Caption(pane, decoration.text, decoration.place), name, decoration.place);
+            // A server number names the box beside it, under the list's caption.
+            const QRect r = label->geometry();
+            if (auto* box = qobject_cast<QLineEdit*>(pane->childAt(r.right() + Px(60), r.center().y()));
+                box && box->accessibleName().isEmpty())
+                box->setAccessibleName(Shown(QT_TRANSLATE_NOOP("Page", "Server List:")) + QLatin1Char(' ') +
+                                       label->text());
             break;
+        }
         case DecorationDef::Line: {
             auto* line = new QFrame(pane);
             line->setObjectName(name);
@@ -427,7 +539,7 @@ bool GamePage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 KeyCapturePrompt* GamePage::captureKey(int slot) {
-    auto* prompt = new KeyCapturePrompt(Latin(settings().def().slotDefs[slot].label), window());
+    auto* prompt = new KeyCapturePrompt(Shown(settings().def().slotDefs[slot].label), window());
     prompt->setGame(m_game);
     connect(prompt, &KeyCapturePrompt::keyChosen, this, [this, slot](int key) {
         settings().setBinding(slot, key);
@@ -441,7 +553,7 @@ void GamePage::leaveSlot(int slot) {
     GameSettings& page = settings();
     const int messages = CheckDuplicateKey(m_pages, m_game, slot, page.binding(slot), page.slotCount());
     for (int i = 0; i < messages; ++i)
-        m_prompter.message(window(), Latin(ProgramTitle), Latin(DuplicateKeyMessage));
+        m_prompter.message(window(), Latin(ProgramTitle), Shown(DuplicateKeyMessage, "Messages"));
 }
 
 } // namespace vr

@@ -2,6 +2,8 @@
 
 #include "games.h"
 
+#include <QAccessible>
+#include <QCoreApplication>
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -19,13 +21,14 @@ namespace vr {
 namespace {
 
 // The widest notes: the prompt keeps its size when one appears.
-constexpr const char* kWidestNotes[] = {"\"Scroll Lock\" is not in the key list.",
-                                        "\"Print Screen\" cannot be bound in Half-Life."};
+constexpr const char* kWidestKey = "\"Scroll Lock\"";
+constexpr const char* kNotInList = QT_TRANSLATE_NOOP("KeyCapture", "%1 is not in the key list.");
+constexpr const char* kCannotBind = QT_TRANSLATE_NOOP("KeyCapture", "\"%1\" cannot be bound in %2.");
 
 QString KeyName(const QKeyEvent& event) {
     QString name = QKeySequence(event.key()).toString(QKeySequence::NativeText);
     if (name.isEmpty() || event.key() == Qt::Key_unknown) name = event.text().trimmed();
-    return name.isEmpty() || !name.at(0).isPrint() ? QStringLiteral("That key")
+    return name.isEmpty() || !name.at(0).isPrint() ? QCoreApplication::translate("KeyCapture", "That key")
                                                    : QLatin1Char('"') + name + QLatin1Char('"');
 }
 
@@ -49,7 +52,7 @@ protected:
         }
         case QEvent::ContextMenu: {
             QMenu menu;
-            QAction* action = menu.addAction(QString::fromLatin1(PressAKeyCaption));
+            QAction* action = menu.addAction(QCoreApplication::translate("KeyCapture", PressAKeyCaption));
             action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
             action->setShortcutContext(Qt::WidgetShortcut); // shown only: the slot handles the keys
             if (menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos()) == action) m_capture();
@@ -68,7 +71,7 @@ private:
 
 void AddKeyCapture(QComboBox* slot, std::function<void()> capture) {
     slot->installEventFilter(new CaptureHook(slot, std::move(capture)));
-    slot->setToolTip(QString::fromLatin1(KeyCaptureToolTip));
+    slot->setToolTip(QCoreApplication::translate("KeyCapture", KeyCaptureToolTip));
 }
 
 ScanCodeSet PlatformScanCodes() {
@@ -84,7 +87,7 @@ KeyCapturePrompt::KeyCapturePrompt(const QString& label, QWidget* owner)
                          Qt::MSWindowsFixedSizeDialogHint),
       m_codes(PlatformScanCodes()) {
     setObjectName(QStringLiteral("Frm_PressAKey"));
-    setWindowTitle(QString::fromLatin1(PressAKeyTitle));
+    setWindowTitle(QCoreApplication::translate("KeyCapture", PressAKeyTitle));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_WindowPropagation);
     setFocusPolicy(Qt::StrongFocus);
@@ -93,7 +96,7 @@ KeyCapturePrompt::KeyCapturePrompt(const QString& label, QWidget* owner)
     while (name.endsWith(QLatin1Char(':')))
         name.chop(1);
     m_prompt = new QLabel(
-        QStringLiteral("Press the key or mouse button for %1. Esc cancels.").arg(name.trimmed()), this);
+        QCoreApplication::translate("KeyCapture", "Press the key or mouse button for %1. Esc cancels.").arg(name.trimmed()), this);
     m_prompt->setObjectName(QStringLiteral("Lbl_PressAKey"));
     m_prompt->setTextFormat(Qt::PlainText);
     m_note = new QLabel(this);
@@ -121,14 +124,20 @@ void KeyCapturePrompt::present() {
     ensurePolished();
     const QFontMetrics metrics = m_note->fontMetrics();
     int width = m_prompt->sizeHint().width();
-    for (const char* note : kWidestNotes)
-        width = std::max(width, metrics.horizontalAdvance(QString::fromLatin1(note)));
+    width = std::max(width, metrics.horizontalAdvance(
+                                QCoreApplication::translate("KeyCapture", kNotInList).arg(QLatin1String(kWidestKey))));
+    width = std::max(width, metrics.horizontalAdvance(QCoreApplication::translate("KeyCapture", kCannotBind)
+                                                          .arg(QStringLiteral("Print Screen"), QStringLiteral("Half-Life"))));
     m_note->setFixedSize(width, metrics.height());
     setWindowModality(Qt::ApplicationModal);
     show(); // a dialog with an owner centres itself on it
     raise();
     activateWindow();
     setFocus(Qt::OtherFocusReason);
+    // A screen reader reads the question out as the prompt comes up.
+    setAccessibleDescription(m_prompt->text());
+    QAccessibleEvent announce(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&announce);
 }
 
 bool KeyCapturePrompt::event(QEvent* event) {
@@ -188,7 +197,7 @@ void KeyCapturePrompt::mousePressEvent(QMouseEvent* event) {
     if (key != kNoSelection)
         take(key);
     else
-        showNote(QStringLiteral("That mouse button"));
+        showNote(QCoreApplication::translate("KeyCapture", "That mouse button"));
 }
 
 void KeyCapturePrompt::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -205,7 +214,7 @@ void KeyCapturePrompt::wheelEvent(QWheelEvent* event) {
     if (key != kNoSelection)
         take(key);
     else
-        showNote(QStringLiteral("A sideways wheel turn"));
+        showNote(QCoreApplication::translate("KeyCapture", "A sideways wheel turn"));
 }
 
 void KeyCapturePrompt::hideEvent(QHideEvent* event) {
@@ -216,7 +225,7 @@ void KeyCapturePrompt::hideEvent(QHideEvent* event) {
 
 void KeyCapturePrompt::take(int key) {
     if (m_game && !GameCanBind(*m_game, key)) {
-        setNote(QStringLiteral("\"%1\" cannot be bound in %2.")
+        setNote(QCoreApplication::translate("KeyCapture", kCannotBind)
                     .arg(QLatin1String(KeyList()[key]), QLatin1String(GameDefOf(*m_game).name)));
         return;
     }
@@ -228,7 +237,7 @@ void KeyCapturePrompt::take(int key) {
 }
 
 void KeyCapturePrompt::showNote(const QString& what) {
-    setNote(what + QStringLiteral(" is not in the key list."));
+    setNote(QCoreApplication::translate("KeyCapture", kNotInList).arg(what));
 }
 
 void KeyCapturePrompt::setNote(const QString& text) {

@@ -12,10 +12,10 @@ class QLabel;
 
 namespace vr {
 
-inline constexpr const char* PressAKeyCaption = "Press a Key...";
-inline constexpr const char* PressAKeyTitle = "Press a Key";
+inline constexpr const char* PressAKeyCaption = QT_TRANSLATE_NOOP("KeyCapture", "Press a Key...");
+inline constexpr const char* PressAKeyTitle = QT_TRANSLATE_NOOP("KeyCapture", "Press a Key");
 
-inline constexpr const char* KeyCaptureToolTip = "Ctrl+K or right-click, Press a Key...: bind the key or button you press";
+inline constexpr const char* KeyCaptureToolTip = QT_TRANSLATE_NOOP("KeyCapture", "Ctrl+K or right-click, Press a Key...: bind the key or button you press");
 
 // Gives a binding slot "Press a Key..." in its context menu and on Ctrl+K while it has the focus.
 void AddKeyCapture(QComboBox* slot, std::function<void()> capture);

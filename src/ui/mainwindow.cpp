@@ -32,7 +32,7 @@ namespace vr {
 
 GameTabs::GameTabs(QWidget* parent) : QTabWidget(parent) {
     setObjectName(QStringLiteral("Tabstrip_Game"));
-    setToolTip(QStringLiteral("Select what game to create a config-file for"));
+    setToolTip(QCoreApplication::translate("MainWindow", "Select what game to create a config-file for"));
 }
 
 void GameTabs::addGamePage(GamePage* page, const QString& caption) {
@@ -110,7 +110,7 @@ void MainWindow::buildMenus() {
         QKeySequence shortcut;
     };
     const auto add = [this](QMenu* menu, const Item& item) {
-        QAction* action = menu->addAction(QString::fromLatin1(item.caption));
+        QAction* action = menu->addAction(QCoreApplication::translate("MainWindow", item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
         action->setShortcut(item.shortcut);
         if (!item.shortcut.isEmpty()) m_shortcutActions << action;
@@ -120,39 +120,39 @@ void MainWindow::buildMenus() {
         menu->addSeparator()->setObjectName(QString::fromLatin1(name));
     };
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(QCoreApplication::translate("MainWindow", "&File"));
     file->setObjectName(QStringLiteral("mnu_file"));
-    connect(add(file, {"mnu_file_open", "&Open File", QKeySequence(Qt::CTRL | Qt::Key_O)}),
+    connect(add(file, {"mnu_file_open", QT_TRANSLATE_NOOP("MainWindow", "&Open File"), QKeySequence(Qt::CTRL | Qt::Key_O)}),
             &QAction::triggered, m_editor, &ConfigEditor::openFile);
     m_saveDefault =
-        add(file, {"mnu_file_save_default", "&Save as Default", QKeySequence(Qt::CTRL | Qt::Key_S)});
+        add(file, {"mnu_file_save_default", QT_TRANSLATE_NOOP("MainWindow", "&Save as Default"), QKeySequence(Qt::CTRL | Qt::Key_S)});
     connect(m_saveDefault, &QAction::triggered, m_commands, &Commands::openSaveAsDefault);
-    m_saveAs = add(file, {"mnu_file_save_as", "Save &As...", QKeySequence(Qt::Key_F12)});
+    m_saveAs = add(file, {"mnu_file_save_as", QT_TRANSLATE_NOOP("MainWindow", "Save &As..."), QKeySequence(Qt::Key_F12)});
     connect(m_saveAs, &QAction::triggered, m_commands, &Commands::saveAs);
-    m_import = add(file, {"mnu_file_import", "&Import Config...", QKeySequence(Qt::CTRL | Qt::Key_I)});
+    m_import = add(file, {"mnu_file_import", QT_TRANSLATE_NOOP("MainWindow", "&Import Config..."), QKeySequence(Qt::CTRL | Qt::Key_I)});
     connect(m_import, &QAction::triggered, m_commands, &Commands::importConfig);
     separator(file, "mnu_blank(1)");
-    connect(add(file, {"mnu_file_exit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_E)}), &QAction::triggered,
+    connect(add(file, {"mnu_file_exit", QT_TRANSLATE_NOOP("MainWindow", "&Exit"), QKeySequence(Qt::CTRL | Qt::Key_E)}), &QAction::triggered,
             this, &MainWindow::shutDown);
 
-    m_editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
+    m_editMenu = menuBar()->addMenu(QCoreApplication::translate("MainWindow", "&Edit"));
     m_editMenu->setObjectName(QStringLiteral("mnu_edit"));
-    connect(add(m_editMenu, {"mnu_edit_Apply_to_all", "&Apply to All", {}}), &QAction::triggered, m_commands,
+    connect(add(m_editMenu, {"mnu_edit_Apply_to_all", QT_TRANSLATE_NOOP("MainWindow", "&Apply to All"), {}}), &QAction::triggered, m_commands,
             &Commands::openApply);
-    connect(add(m_editMenu, {"mnu_edit_Reset", "&Reset Settings", {}}), &QAction::triggered, m_commands,
+    connect(add(m_editMenu, {"mnu_edit_Reset", QT_TRANSLATE_NOOP("MainWindow", "&Reset Settings"), {}}), &QAction::triggered, m_commands,
             &Commands::openReset);
     separator(m_editMenu, "mnu_blank2");
-    connect(add(m_editMenu, {"mnu_edit_load", "&Load default settings", {}}), &QAction::triggered, m_commands,
+    connect(add(m_editMenu, {"mnu_edit_load", QT_TRANSLATE_NOOP("MainWindow", "&Load default settings"), {}}), &QAction::triggered, m_commands,
             &Commands::openLoad);
-    m_removeDefaults = add(m_editMenu, {"mnu_file_clear", "R&emove default config", {}});
+    m_removeDefaults = add(m_editMenu, {"mnu_file_clear", QT_TRANSLATE_NOOP("MainWindow", "R&emove default config"), {}});
     connect(m_removeDefaults, &QAction::triggered, m_commands, &Commands::openRemove);
     separator(m_editMenu, "mnu_blank3");
-    connect(add(m_editMenu, {"mnu_edit_standard_keys", "Use &Standard Keys", {}}), &QAction::triggered,
+    connect(add(m_editMenu, {"mnu_edit_standard_keys", QT_TRANSLATE_NOOP("MainWindow", "Use &Standard Keys"), {}}), &QAction::triggered,
             m_commands, &Commands::useStandardKeys);
-    connect(add(m_editMenu, {"mnu_edit_game_settings", "Use &Game's Own Settings", {}}), &QAction::triggered,
+    connect(add(m_editMenu, {"mnu_edit_game_settings", QT_TRANSLATE_NOOP("MainWindow", "Use &Game's Own Settings"), {}}), &QAction::triggered,
             m_commands, &Commands::useGameOwnSettings);
     // The snippets of the selected tab's game, usable while its Alias pane is in front.
-    QMenu* snippets = m_editMenu->addMenu(Latin(SnippetMenuCaption));
+    QMenu* snippets = m_editMenu->addMenu(QCoreApplication::translate("Snippets", SnippetMenuCaption));
     snippets->setObjectName(QStringLiteral("mnu_edit_snippets"));
     snippets->setEnabled(false);
     const auto shownAliasBox = [this]() -> QPlainTextEdit* {
@@ -165,14 +165,14 @@ void MainWindow::buildMenus() {
         snippets->setEnabled(shownAliasBox() != nullptr);
     });
     separator(m_editMenu, "mnu_blank4");
-    QAction* leaveOut = add(m_editMenu, {"mnu_edit_leave_out", "Leave &Out the Game's Own Values", {}});
+    QAction* leaveOut = add(m_editMenu, {"mnu_edit_leave_out", QT_TRANSLATE_NOOP("MainWindow", "Leave &Out the Game's Own Values"), {}});
     leaveOut->setCheckable(true);
     leaveOut->setChecked(m_context.leaveOutGameValues);
     connect(leaveOut, &QAction::toggled, this, &MainWindow::setLeaveOutGameValues);
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* view = menuBar()->addMenu(QCoreApplication::translate("MainWindow", "&View"));
     view->setObjectName(QStringLiteral("mnu_view"));
-    connect(add(view, {"mnu_view_preview", "Config &Preview", QKeySequence(Qt::CTRL | Qt::Key_P)}),
+    connect(add(view, {"mnu_view_preview", QT_TRANSLATE_NOOP("MainWindow", "Config &Preview"), QKeySequence(Qt::CTRL | Qt::Key_P)}),
             &QAction::triggered, this, &MainWindow::openPreview);
     connect(add(view, {"mnu_view_keyboard_map", "Keyboard &Map", QKeySequence(Qt::CTRL | Qt::Key_M)}),
             &QAction::triggered, this, &MainWindow::openKeyboardMap);
@@ -225,7 +225,7 @@ void MainWindow::load(const QString& appFolder, SplashWindow* splash) {
     for (const QString& problem : pathFileProblems)
         qWarning("%s", qPrintable(problem));
     if (splash) {
-        splash->setTip(QStringLiteral("Loading Complete. Standby..."));
+        splash->setTip(QCoreApplication::translate("MainWindow", "Loading Complete. Standby..."));
         splash->timer()->stop();
     }
     setWindowTitle(QString::fromLatin1(ProgramTitle) + QStringLiteral(" v") + VersionText());

@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "games.h"
+#include "language.h"
 #include "look.h"
 #include "paths.h"
 #include "startup.h"
@@ -19,6 +20,7 @@ void SetUpDesktopApplication() {
 int RunDesktopProgram(int& argc, char** argv, Prompter& prompter) {
     QApplication app(argc, argv);
     SetUpDesktopApplication();
+    UseLanguage(ChosenLanguage(QCoreApplication::arguments()));
     Startup startup(prompter, AppFolder());
     if (!startup.begin()) return 0;
     return QApplication::exec();

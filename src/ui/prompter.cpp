@@ -2,6 +2,7 @@
 
 #include "gamefolders.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -36,7 +37,7 @@ Prompter::FileChoice AskForFile(QWidget* parent, FileDialogMode mode, bool gameF
 void PrepareFileDialog(QFileDialog& dialog, FileDialogMode mode) {
     // Qt's own dialog on every platform: native ones differ in whether "*.CFG" finds x.cfg.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setWindowTitle(QString::fromLatin1(FileDialogTitle));
+    dialog.setWindowTitle(QCoreApplication::translate("FileDialog", FileDialogTitle));
     const bool open = mode == FileDialogMode::Open;
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -44,7 +45,7 @@ void PrepareFileDialog(QFileDialog& dialog, FileDialogMode mode) {
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(QString());
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
-    dialog.setNameFilters({QString::fromLatin1(ConfigFilter), QString::fromLatin1(AllFilesFilter)});
+    dialog.setNameFilters({QCoreApplication::translate("FileDialog", ConfigFilter), QCoreApplication::translate("FileDialog", AllFilesFilter)});
     dialog.selectFile(QString());
 
     // Qt reads "*.*" literally (names without a dot would be hidden) and, when saving, rewrites

@@ -65,9 +65,9 @@ public:
     QString savePicture(QWidget* parent, const QString& suggestedName) override;
 };
 
-inline constexpr const char* FileDialogTitle = "Save Config as...";
-inline constexpr const char* ConfigFilter = "Config file (*.CFG)";
-inline constexpr const char* AllFilesFilter = "All Files (*.*)";
+inline constexpr const char* FileDialogTitle = QT_TRANSLATE_NOOP("FileDialog", "Save Config as...");
+inline constexpr const char* ConfigFilter = QT_TRANSLATE_NOOP("FileDialog", "Config file (*.CFG)");
+inline constexpr const char* AllFilesFilter = QT_TRANSLATE_NOOP("FileDialog", "All Files (*.*)");
 
 enum class FileDialogMode { Open, Save };
 

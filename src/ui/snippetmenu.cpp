@@ -3,6 +3,7 @@
 #include "look.h"
 #include "snippets.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -26,7 +27,7 @@ void FillSnippetMenu(QMenu* menu, Game game, std::function<QPlainTextEdit*()> ta
         const Snippet& snippet = snippets[i];
         // A description is shown as written: "&" would be taken for an access key.
         QAction* action =
-            menu->addAction(Latin(snippet.description).replace(QLatin1Char('&'), QStringLiteral("&&")));
+            menu->addAction(QCoreApplication::translate("Snippets", snippet.description).replace(QLatin1Char('&'), QStringLiteral("&&")));
         action->setObjectName(QStringLiteral("mnu_snippet(%1)").arg(i));
         QObject::connect(action, &QAction::triggered, menu, [target, &snippet] {
             if (QPlainTextEdit* box = target()) InsertSnippet(box, snippet);
@@ -38,7 +39,7 @@ QMenu* NewAliasContextMenu(QPlainTextEdit* box, Game game) {
     QMenu* menu = box->createStandardContextMenu();
     menu->setObjectName(QStringLiteral("mnu_alias_context"));
     menu->addSeparator();
-    QMenu* snippets = menu->addMenu(Latin(SnippetMenuCaption));
+    QMenu* snippets = menu->addMenu(QCoreApplication::translate("Snippets", SnippetMenuCaption));
     snippets->setObjectName(QStringLiteral("mnu_alias_snippets"));
     FillSnippetMenu(snippets, game, [box] { return box; });
     snippets->setEnabled(!box->isReadOnly());

@@ -12,7 +12,7 @@ namespace vr {
 
 struct Snippet;
 
-inline constexpr const char* SnippetMenuCaption = "Insert Snippet";
+inline constexpr const char* SnippetMenuCaption = QT_TRANSLATE_NOOP("Snippets", "Insert Snippet");
 
 // Puts the snippet into the box at its caret, on whole lines of its own; one step of the box's undo.
 void InsertSnippet(QPlainTextEdit* box, const Snippet& snippet);

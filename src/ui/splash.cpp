@@ -4,6 +4,7 @@
 #include "look.h"
 #include "twips.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -54,7 +55,7 @@ SplashWindow::SplashWindow(QWidget* parent)
 
     TextLabel(this, QStringLiteral("lblProductName"), QString::fromLatin1(ProgramTitle), 1800, 120, 15.75,
               true);
-    TextLabel(this, QStringLiteral("lblVersion"), QStringLiteral("Version ") + VersionText(), 1800, 960,
+    TextLabel(this, QStringLiteral("lblVersion"), QCoreApplication::translate("Splash", "Version ") + VersionText(), 1800, 960,
               11.25, true);
 
     m_progress = new QProgressBar(this);
@@ -62,7 +63,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     m_progress->setGeometry(TwipsRect({1800, 1440, 3405, 255}));
     m_progress->setTextVisible(false);
 
-    m_tip = new QLabel(QStringLiteral("Working..."), this);
+    m_tip = new QLabel(QCoreApplication::translate("Splash", "Working..."), this);
     m_tip->setObjectName(QStringLiteral("Lbl_Tip"));
     m_tip->setTextFormat(Qt::PlainText);
     m_tip->move(Px(1800), Px(1770));

@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "splash.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -72,7 +73,7 @@ bool Startup::begin() {
     InstanceLock taken = TakeInstanceLock();
     if (taken.otherCopy) {
         m_prompter.message(nullptr, QString::fromLatin1(AlreadyRunningTitle),
-                           QString::fromLatin1(AlreadyRunningMessage), Prompter::Icon::Information);
+                           QCoreApplication::translate("Startup", AlreadyRunningMessage), Prompter::Icon::Information);
         m_splash.reset();
         return false;
     }
@@ -90,7 +91,7 @@ void Startup::firstTick() {
     QProgressBar* progress = m_splash->progressBar();
     progress->setRange(0, 200);
     progress->setValue(progress->minimum());
-    m_splash->setTip(QStringLiteral("Loading Controls and Images..."));
+    m_splash->setTip(QCoreApplication::translate("Startup", "Loading Controls and Images..."));
     // Each step would otherwise be painted on its own; the bar is drawn once, full.
     progress->setUpdatesEnabled(false);
     for (int position = 0; position <= 200; ++position)

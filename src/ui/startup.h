@@ -24,7 +24,7 @@ struct InstanceLock {
 };
 InstanceLock TakeInstanceLock();
 
-inline constexpr const char* AlreadyRunningMessage = "Vevaruza is allready running";
+inline constexpr const char* AlreadyRunningMessage = QT_TRANSLATE_NOOP("Startup", "Vevaruza is allready running");
 inline constexpr const char* AlreadyRunningTitle = "Duvododoza";
 
 // Start-up in its order: the splash, the second-copy check, then on the splash's first tick the

@@ -1,0 +1,1112 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Replace the keys of %1 with the standard layout?</source>
+        <translation>¿Reemplazar las teclas de %1 por la distribución estándar?</translation>
+    </message>
+    <message>
+        <source>Replace the settings of %1 with the game's own values? The keys stay as they are.</source>
+        <translation>¿Reemplazar los ajustes de %1 por los valores del propio juego? Las teclas no cambian.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigEditor</name>
+    <message>
+        <source> Config-Editor: </source>
+        <translation> Editor de config: </translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>Archivo:</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigPreview</name>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Config Preview</source>
+        <translation>Vista previa de la config</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Overwrite File.</source>
+        <translation>Sobrescribir el archivo</translation>
+    </message>
+    <message>
+        <source>Do you wish to overwrite the file?</source>
+        <translation>¿Desea sobrescribir el archivo?</translation>
+    </message>
+    <message>
+        <source>Can't Apply settings to itself</source>
+        <translation>No se pueden aplicar los ajustes al mismo juego</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>Restablecer ajustes</translation>
+    </message>
+    <message>
+        <source>Reset to Default settings for:</source>
+        <translation>Restablecer valores de:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>Aplicar a otro juego</translation>
+    </message>
+    <message>
+        <source>Apply the settings for</source>
+        <translation>Aplicar los ajustes de</translation>
+    </message>
+    <message>
+        <source>to:</source>
+        <translation>a:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Save as Default</source>
+        <translation>Guardar como predet.</translation>
+    </message>
+    <message>
+        <source>Save settings for:</source>
+        <translation>Ajustes de:</translation>
+    </message>
+    <message>
+        <source>as default.</source>
+        <translation>como predet.</translation>
+    </message>
+    <message>
+        <source>The defaults of %1 could not be saved in "%2".
+%3: %4
+</source>
+        <translation>No se pudieron guardar los valores predeterminados de %1 en «%2».
+%3: %4
+</translation>
+    </message>
+    <message>
+        <source>No file was changed.</source>
+        <translation>No se modificó ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Saved: %1. Not saved: %2.</source>
+        <translation>Guardado: %1. No guardado: %2.</translation>
+    </message>
+    <message>
+        <source>Load Default Settings</source>
+        <translation>Cargar ajustes predeterminados</translation>
+    </message>
+    <message>
+        <source>Remove Default Settings</source>
+        <translation>Eliminar ajustes predeterminados</translation>
+    </message>
+    <message>
+        <source>Load Default config-files for:</source>
+        <translation>Cargar configs predet. de:</translation>
+    </message>
+    <message>
+        <source>Remove Default config-files for:</source>
+        <translation>Eliminar configs predet. de:</translation>
+    </message>
+    <message>
+        <source>Load settings</source>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <source>Remove Files</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... y %1 más.</translation>
+    </message>
+    <message>
+        <source>Some saved defaults in "%1" could not be loaded:
+</source>
+        <translation>No se pudieron cargar algunos valores predeterminados de «%1»:
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>Save Config as...</source>
+        <translation>Guardar config como...</translation>
+    </message>
+    <message>
+        <source>Config file (*.CFG)</source>
+        <translation>Archivo de config (*.CFG)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>saved</source>
+        <translation>guardar</translation>
+    </message>
+    <message>
+        <source>imported</source>
+        <translation>importar</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>The file "%1" could not be %2.</source>
+        <translation>No se pudo %2 el archivo «%1».</translation>
+    </message>
+    <message>
+        <source>deleted</source>
+        <translation>eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>FirstStart</name>
+    <message>
+        <source>No saved defaults were found for any game.
+
+Start with each game's own settings and the standard keys on all four pages, or with empty pages?</source>
+        <translation>No se encontraron valores predeterminados guardados para ningún juego.
+
+¿Empezar con los ajustes propios de cada juego y las teclas estándar en las cuatro páginas, o con páginas vacías?</translation>
+    </message>
+    <message>
+        <source>Game's Own Settings</source>
+        <translation>Ajustes de los juegos</translation>
+    </message>
+    <message>
+        <source>Empty Pages</source>
+        <translation>Páginas vacías</translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>"%1" was imported into the %2 page.
+
+</source>
+        <translation>«%1» se importó en la página de %2.
+
+</translation>
+    </message>
+    <message>
+        <source>Settings taken: %1
+Keys taken: %2
+Lines added to the alias text: %3</source>
+        <translation>Ajustes tomados: %1
+Teclas tomadas: %2
+Líneas añadidas al texto de alias: %3</translation>
+    </message>
+    <message>
+        <source>
+Of them kept as comments, as they would undo the page: %1</source>
+        <translation>
+De ellas, comentadas porque anularían la página: %1</translation>
+    </message>
+    <message>
+        <source>
+The config clears the game's binds first (unbindall), as the file did.</source>
+        <translation>
+La config borra primero los binds del juego (unbindall), como hacía el archivo.</translation>
+    </message>
+    <message>
+        <source>
+The file's own alias text was taken back as it was.</source>
+        <translation>
+El texto de alias propio del archivo se recuperó tal cual.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyCapture</name>
+    <message>
+        <source>%1 is not in the key list.</source>
+        <translation>%1 no está en la lista de teclas.</translation>
+    </message>
+    <message>
+        <source>That key</source>
+        <translation>Esa tecla</translation>
+    </message>
+    <message>
+        <source>Press the key or mouse button for %1. Esc cancels.</source>
+        <translation>Pulsa la tecla o el botón del ratón para «%1». Esc cancela.</translation>
+    </message>
+    <message>
+        <source>That mouse button</source>
+        <translation>Ese botón del ratón</translation>
+    </message>
+    <message>
+        <source>A sideways wheel turn</source>
+        <translation>El giro lateral de la rueda</translation>
+    </message>
+    <message>
+        <source>Press a Key...</source>
+        <translation>Pulsar una tecla...</translation>
+    </message>
+    <message>
+        <source>Press a Key</source>
+        <translation>Pulsar una tecla</translation>
+    </message>
+    <message>
+        <source>Ctrl+K or right-click, Press a Key...: bind the key or button you press</source>
+        <translation>Ctrl+K o clic derecho, Pulsar una tecla...: asignar la tecla o el botón que pulses</translation>
+    </message>
+</context>
+<context>
+    <name>Lists</name>
+    <message>
+        <source>00 - White</source>
+        <translation>00 - Blanco</translation>
+    </message>
+    <message>
+        <source>01 - Brown</source>
+        <translation>01 - Marrón</translation>
+    </message>
+    <message>
+        <source>02 - Bright Blue</source>
+        <translation>02 - Azul claro</translation>
+    </message>
+    <message>
+        <source>03 - Green</source>
+        <translation>03 - Verde</translation>
+    </message>
+    <message>
+        <source>04 - Red</source>
+        <translation>04 - Rojo</translation>
+    </message>
+    <message>
+        <source>05 - Moss Green</source>
+        <translation>05 - Verde musgo</translation>
+    </message>
+    <message>
+        <source>06 - Gold yellow</source>
+        <translation>06 - Amarillo oro</translation>
+    </message>
+    <message>
+        <source>07 - White-Pink</source>
+        <translation>07 - Rosa pálido</translation>
+    </message>
+    <message>
+        <source>08 - Bright Purple</source>
+        <translation>08 - Morado claro</translation>
+    </message>
+    <message>
+        <source>09 - Dark Purple</source>
+        <translation>09 - Morado oscuro</translation>
+    </message>
+    <message>
+        <source>10 - White-Pink</source>
+        <translation>10 - Rosa pálido</translation>
+    </message>
+    <message>
+        <source>11 - Emerald green</source>
+        <translation>11 - Verde esmeralda</translation>
+    </message>
+    <message>
+        <source>12 - Yellow</source>
+        <translation>12 - Amarillo</translation>
+    </message>
+    <message>
+        <source>13 - Blue</source>
+        <translation>13 - Azul</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Diestro</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Zurdo</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Cruz</translation>
+    </message>
+    <message>
+        <source>Dot</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ángulo</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Select what game to create a config-file for</source>
+        <translation>Elige el juego para el que crear una config</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open File</source>
+        <translation>&amp;Abrir archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Save as Default</source>
+        <translation>&amp;Guardar como predeterminado</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Config...</source>
+        <translation>&amp;Importar config...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Apply to All</source>
+        <translation>&amp;Aplicar a otro juego</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Settings</source>
+        <translation>&amp;Restablecer ajustes</translation>
+    </message>
+    <message>
+        <source>&amp;Load default settings</source>
+        <translation>&amp;Cargar ajustes predeterminados</translation>
+    </message>
+    <message>
+        <source>R&amp;emove default config</source>
+        <translation>&amp;Eliminar config predeterminada</translation>
+    </message>
+    <message>
+        <source>Use &amp;Standard Keys</source>
+        <translation>Teclas e&amp;stándar</translation>
+    </message>
+    <message>
+        <source>Use &amp;Game's Own Settings</source>
+        <translation>Ajustes &amp;del juego</translation>
+    </message>
+    <message>
+        <source>Leave &amp;Out the Game's Own Values</source>
+        <translation>&amp;Omitir los valores del juego</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Config &amp;Preview</source>
+        <translation>&amp;Vista previa de la config</translation>
+    </message>
+    <message>
+        <source>Loading Complete. Standby...</source>
+        <translation>Carga completa. Espera...</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>You can't use the same key twice</source>
+        <translation>No puedes usar la misma tecla dos veces</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Attack:</source>
+        <translation>Atacar:</translation>
+    </message>
+    <message>
+        <source>Change weapon:</source>
+        <translation>Cambiar arma:</translation>
+    </message>
+    <message>
+        <source>Jump/Swim up:</source>
+        <translation>Saltar/Subir:</translation>
+    </message>
+    <message>
+        <source>Walk forward:</source>
+        <translation>Avanzar:</translation>
+    </message>
+    <message>
+        <source>Backspeed:</source>
+        <translation>Retroceder:</translation>
+    </message>
+    <message>
+        <source>Turn Left:</source>
+        <translation>Girar izq.:</translation>
+    </message>
+    <message>
+        <source>Turn Right:</source>
+        <translation>Girar der.:</translation>
+    </message>
+    <message>
+        <source>Run:</source>
+        <translation>Correr:</translation>
+    </message>
+    <message>
+        <source>Step Left:</source>
+        <translation>Paso izq.:</translation>
+    </message>
+    <message>
+        <source>Step Right</source>
+        <translation>Paso der.</translation>
+    </message>
+    <message>
+        <source>Sidestep:</source>
+        <translation>Lateral:</translation>
+    </message>
+    <message>
+        <source>Look up:</source>
+        <translation>Mirar arriba:</translation>
+    </message>
+    <message>
+        <source>Look down:</source>
+        <translation>Mirar abajo:</translation>
+    </message>
+    <message>
+        <source>Center view:</source>
+        <translation>Centrar vista:</translation>
+    </message>
+    <message>
+        <source>Mouse look:</source>
+        <translation>Vista ratón:</translation>
+    </message>
+    <message>
+        <source>Keyboard look:</source>
+        <translation>Vista teclado:</translation>
+    </message>
+    <message>
+        <source>Swim up:</source>
+        <translation>Nadar arriba:</translation>
+    </message>
+    <message>
+        <source>Swim down:</source>
+        <translation>Nadar abajo:</translation>
+    </message>
+    <message>
+        <source>Show scores:</source>
+        <translation>Ver puntuación:</translation>
+    </message>
+    <message>
+        <source>Send message:</source>
+        <translation>Mensaje:</translation>
+    </message>
+    <message>
+        <source>Team message:</source>
+        <translation>Mensaje equipo:</translation>
+    </message>
+    <message>
+        <source>Hostname:</source>
+        <translation>Servidor:</translation>
+    </message>
+    <message>
+        <source>Your Name:</source>
+        <translation>Tu nombre:</translation>
+    </message>
+    <message>
+        <source>Shirt Color:</source>
+        <translation>Camisa:</translation>
+    </message>
+    <message>
+        <source>Pants Color:</source>
+        <translation>Pantalón:</translation>
+    </message>
+    <message>
+        <source>Allways run</source>
+        <translation>Correr siempre</translation>
+    </message>
+    <message>
+        <source>Invert mouse</source>
+        <translation>Invertir ratón</translation>
+    </message>
+    <message>
+        <source>Lookspring</source>
+        <translation>Lookspring</translation>
+    </message>
+    <message>
+        <source>Lookstrafe</source>
+        <translation>Lookstrafe</translation>
+    </message>
+    <message>
+        <source>Crosshair</source>
+        <translation>Punto de mira</translation>
+    </message>
+    <message>
+        <source>Mouse Look</source>
+        <translation>Vista ratón</translation>
+    </message>
+    <message>
+        <source>Screen Size:</source>
+        <translation>Tam. pantalla:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Brillo:</translation>
+    </message>
+    <message>
+        <source>Mouse speed:</source>
+        <translation>Vel. ratón:</translation>
+    </message>
+    <message>
+        <source>Cd Music volume:</source>
+        <translation>Volumen CD:</translation>
+    </message>
+    <message>
+        <source>Sound volume:</source>
+        <translation>Volumen:</translation>
+    </message>
+    <message>
+        <source>Next weapon:</source>
+        <translation>Arma siguiente:</translation>
+    </message>
+    <message>
+        <source>Forward walk:</source>
+        <translation>Avanzar:</translation>
+    </message>
+    <message>
+        <source>Backpedal:</source>
+        <translation>Retroceder:</translation>
+    </message>
+    <message>
+        <source>Step Right:</source>
+        <translation>Paso der.:</translation>
+    </message>
+    <message>
+        <source>Up/Jump:</source>
+        <translation>Subir/Saltar:</translation>
+    </message>
+    <message>
+        <source>Down/Crouch:</source>
+        <translation>Bajar/Agach.:</translation>
+    </message>
+    <message>
+        <source>Inventory:</source>
+        <translation>Inventario:</translation>
+    </message>
+    <message>
+        <source>Use item:</source>
+        <translation>Usar objeto:</translation>
+    </message>
+    <message>
+        <source>Drop item:</source>
+        <translation>Soltar objeto:</translation>
+    </message>
+    <message>
+        <source>Previous item:</source>
+        <translation>Objeto anterior:</translation>
+    </message>
+    <message>
+        <source>Next item:</source>
+        <translation>Objeto siguiente:</translation>
+    </message>
+    <message>
+        <source>Help Computer:</source>
+        <translation>Computadora:</translation>
+    </message>
+    <message>
+        <source>Send Message:</source>
+        <translation>Mensaje:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Skin:</source>
+        <translation>Skin:</translation>
+    </message>
+    <message>
+        <source>Handness:</source>
+        <translation>Mano:</translation>
+    </message>
+    <message>
+        <source>Crosshair:</source>
+        <translation>Mira:</translation>
+    </message>
+    <message>
+        <source>Free look</source>
+        <translation>Vista libre</translation>
+    </message>
+    <message>
+        <source>Cd music</source>
+        <translation>Música CD</translation>
+    </message>
+    <message>
+        <source>Use Joystick</source>
+        <translation>Usar joystick</translation>
+    </message>
+    <message>
+        <source>Effects volume:</source>
+        <translation>Vol. efectos:</translation>
+    </message>
+    <message>
+        <source>Server List:</source>
+        <translation>Servidores:</translation>
+    </message>
+    <message>
+        <source>Move forward:</source>
+        <translation>Avanzar:</translation>
+    </message>
+    <message>
+        <source>Move back:</source>
+        <translation>Retroceder:</translation>
+    </message>
+    <message>
+        <source>Move left (strafe):</source>
+        <translation>Izq. (strafe):</translation>
+    </message>
+    <message>
+        <source>Move right (strafe):</source>
+        <translation>Der. (strafe):</translation>
+    </message>
+    <message>
+        <source>Jump:</source>
+        <translation>Saltar:</translation>
+    </message>
+    <message>
+        <source>Duck:</source>
+        <translation>Agacharse:</translation>
+    </message>
+    <message>
+        <source>Look ahead:</source>
+        <translation>Mirar al frente:</translation>
+    </message>
+    <message>
+        <source>Strafe modifier:</source>
+        <translation>Tecla strafe:</translation>
+    </message>
+    <message>
+        <source>Primary attack:</source>
+        <translation>Ataque prim.:</translation>
+    </message>
+    <message>
+        <source>Secondary attack:</source>
+        <translation>Ataque sec.:</translation>
+    </message>
+    <message>
+        <source>Reload weapon:</source>
+        <translation>Recargar:</translation>
+    </message>
+    <message>
+        <source>Walk:</source>
+        <translation>Caminar:</translation>
+    </message>
+    <message>
+        <source>Flashlight:</source>
+        <translation>Linterna:</translation>
+    </message>
+    <message>
+        <source>Spray logo:</source>
+        <translation>Spray:</translation>
+    </message>
+    <message>
+        <source>Weapon Cat.  1:</source>
+        <translation>Cat. arma 1:</translation>
+    </message>
+    <message>
+        <source>Weapon Cat.  2:</source>
+        <translation>Cat. arma 2:</translation>
+    </message>
+    <message>
+        <source>Weapon Cat.  3:</source>
+        <translation>Cat. arma 3:</translation>
+    </message>
+    <message>
+        <source>Weapon Cat.  4:</source>
+        <translation>Cat. arma 4:</translation>
+    </message>
+    <message>
+        <source>Weapon Cat.  5:</source>
+        <translation>Cat. arma 5:</translation>
+    </message>
+    <message>
+        <source>Previous weapon:</source>
+        <translation>Arma anterior:</translation>
+    </message>
+    <message>
+        <source>Last weapon:</source>
+        <translation>Última arma:</translation>
+    </message>
+    <message>
+        <source>Display scores:</source>
+        <translation>Puntuación:</translation>
+    </message>
+    <message>
+        <source>Chat:</source>
+        <translation>Chat:</translation>
+    </message>
+    <message>
+        <source>Take screen shot:</source>
+        <translation>Captura:</translation>
+    </message>
+    <message>
+        <source>Quick save:</source>
+        <translation>Guardado ráp.:</translation>
+    </message>
+    <message>
+        <source>Quick load:</source>
+        <translation>Carga rápida:</translation>
+    </message>
+    <message>
+        <source>Pause Game:</source>
+        <translation>Pausa:</translation>
+    </message>
+    <message>
+        <source>Quit Game:</source>
+        <translation>Salir:</translation>
+    </message>
+    <message>
+        <source>Player Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Multiplayer decal limit:</source>
+        <translation>Límite de decals:</translation>
+    </message>
+    <message>
+        <source>Player model:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Reverse mouse</source>
+        <translation>Invertir ratón</translation>
+    </message>
+    <message>
+        <source>Mouse look</source>
+        <translation>Vista ratón</translation>
+    </message>
+    <message>
+        <source>Look spring</source>
+        <translation>Lookspring</translation>
+    </message>
+    <message>
+        <source>Look strafe</source>
+        <translation>Lookstrafe</translation>
+    </message>
+    <message>
+        <source>Mouse filter</source>
+        <translation>Filtro ratón</translation>
+    </message>
+    <message>
+        <source>Joystick</source>
+        <translation>Joystick</translation>
+    </message>
+    <message>
+        <source>Joystick look</source>
+        <translation>Vista joystick</translation>
+    </message>
+    <message>
+        <source>Autoaim</source>
+        <translation>Autoapuntado</translation>
+    </message>
+    <message>
+        <source>Mouse sensitivity:</source>
+        <translation>Sensib. ratón:</translation>
+    </message>
+    <message>
+        <source>Loook Up:</source>
+        <translation>Mirar arriba:</translation>
+    </message>
+    <message>
+        <source>Look Down:</source>
+        <translation>Mirar abajo:</translation>
+    </message>
+    <message>
+        <source>Center View:</source>
+        <translation>Centrar vista:</translation>
+    </message>
+    <message>
+        <source>Zoom View:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>Run / Walk:</source>
+        <translation>Correr/Caminar:</translation>
+    </message>
+    <message>
+        <source>Walk Forward:</source>
+        <translation>Avanzar:</translation>
+    </message>
+    <message>
+        <source>Up / Jump:</source>
+        <translation>Subir/Saltar:</translation>
+    </message>
+    <message>
+        <source>Down / Crouch:</source>
+        <translation>Bajar/Agach.:</translation>
+    </message>
+    <message>
+        <source>Sidestep / Turn:</source>
+        <translation>Lateral/Girar:</translation>
+    </message>
+    <message>
+        <source>Next Weapon:</source>
+        <translation>Arma siguiente:</translation>
+    </message>
+    <message>
+        <source>Prev. Weapon:</source>
+        <translation>Arma anterior:</translation>
+    </message>
+    <message>
+        <source>Show Scores:</source>
+        <translation>Puntuación:</translation>
+    </message>
+    <message>
+        <source>Use Item:</source>
+        <translation>Usar objeto:</translation>
+    </message>
+    <message>
+        <source>Gesture:</source>
+        <translation>Gesto:</translation>
+    </message>
+    <message>
+        <source>Chat -Team:</source>
+        <translation>Chat – equipo:</translation>
+    </message>
+    <message>
+        <source>Chat -Target:</source>
+        <translation>Chat – objetivo:</translation>
+    </message>
+    <message>
+        <source>Chat -Attacker:</source>
+        <translation>Chat – atacante:</translation>
+    </message>
+    <message>
+        <source>Gauntlet:</source>
+        <translation>Guantelete:</translation>
+    </message>
+    <message>
+        <source>Machinegun:</source>
+        <translation>Ametralladora:</translation>
+    </message>
+    <message>
+        <source>Shotgun:</source>
+        <translation>Escopeta:</translation>
+    </message>
+    <message>
+        <source>Grenade L.</source>
+        <translation>Lanzagranadas</translation>
+    </message>
+    <message>
+        <source>Rocket L.</source>
+        <translation>Lanzacohetes</translation>
+    </message>
+    <message>
+        <source>Lightning:</source>
+        <translation>Rayo:</translation>
+    </message>
+    <message>
+        <source>Railgun:</source>
+        <translation>Railgun:</translation>
+    </message>
+    <message>
+        <source>Plasma Gun:</source>
+        <translation>Rifle de plasma:</translation>
+    </message>
+    <message>
+        <source>BFG:</source>
+        <translation>BFG:</translation>
+    </message>
+    <message>
+        <source>Grappling Hook:</source>
+        <translation>Gancho:</translation>
+    </message>
+    <message>
+        <source>Player Model:</source>
+        <translation>Modelo del jugador:</translation>
+    </message>
+    <message>
+        <source>Smooth Mouse</source>
+        <translation>Suavizar ratón</translation>
+    </message>
+    <message>
+        <source>Invert Mouse</source>
+        <translation>Invertir ratón</translation>
+    </message>
+    <message>
+        <source>Autoswitch weapons</source>
+        <translation>Cambio de arma auto.</translation>
+    </message>
+    <message>
+        <source>Handicap:</source>
+        <translation>Hándicap:</translation>
+    </message>
+    <message>
+        <source>Joystick treshold:</source>
+        <translation>Umbral joystick:</translation>
+    </message>
+    <message>
+        <source> Controls: </source>
+        <translation> Controles: </translation>
+    </message>
+    <message>
+        <source> Multiplayer: </source>
+        <translation> Multijugador: </translation>
+    </message>
+    <message>
+        <source> Options: </source>
+        <translation> Opciones: </translation>
+    </message>
+    <message>
+        <source> Alias: </source>
+        <translation> Alias: </translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>Multiplay</source>
+        <translation>Multi</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source> Multiplay: </source>
+        <translation> Multijugador: </translation>
+    </message>
+    <message>
+        <source> Misc: </source>
+        <translation> Varios: </translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Varios</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+</context>
+<context>
+    <name>Snippets</name>
+    <message>
+        <source>Zoom toggle on Z (field of view 40, back to 90)</source>
+        <translation>Zoom sí/no con Z (campo de visión 40, vuelve a 90)</translation>
+    </message>
+    <message>
+        <source>Crosshair on and off with C</source>
+        <translation>Punto de mira sí/no con C</translation>
+    </message>
+    <message>
+        <source>Quick say: F7 to everyone, F8 to your team</source>
+        <translation>Chat rápido: F7 a todos, F8 a tu equipo</translation>
+    </message>
+    <message>
+        <source>Rocket jump while R is held (rocket launcher in hand)</source>
+        <translation>Rocket jump mientras se mantiene R (lanzacohetes en mano)</translation>
+    </message>
+    <message>
+        <source>Demo recording on and off with F11 (demos/mydemo.dm2)</source>
+        <translation>Grabación de demo sí/no con F11 (demos/mydemo.dm2)</translation>
+    </message>
+    <message>
+        <source>Quick say: F8 to everyone, F9 to your team</source>
+        <translation>Chat rápido: F8 a todos, F9 a tu equipo</translation>
+    </message>
+    <message>
+        <source>Demo recording on and off with F11 (mydemo.dem)</source>
+        <translation>Grabación de demo sí/no con F11 (mydemo.dem)</translation>
+    </message>
+    <message>
+        <source>Duck jump while X is held</source>
+        <translation>Salto agachado mientras se mantiene X</translation>
+    </message>
+    <message>
+        <source>Zoom toggle on Z</source>
+        <translation>Zoom sí/no con Z</translation>
+    </message>
+    <message>
+        <source>Demo recording on and off with F9 (demo0000, demo0001 ...)</source>
+        <translation>Grabación de demo sí/no con F9 (demo0000, demo0001 ...)</translation>
+    </message>
+    <message>
+        <source>Rocket jump on R: look down, jump and fire (rocket launcher in hand)</source>
+        <translation>Rocket jump con R: mirar abajo, saltar y disparar (lanzacohetes en mano)</translation>
+    </message>
+    <message>
+        <source>Insert Snippet</source>
+        <translation>Insertar fragmento</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>Version </source>
+        <translation>Versión </translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Trabajando...</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Loading Controls and Images...</source>
+        <translation>Cargando controles e imágenes...</translation>
+    </message>
+    <message>
+        <source>Vevaruza is allready running</source>
+        <translation>Vevaruza ya se está ejecutando</translation>
+    </message>
+</context>
+</TS>
