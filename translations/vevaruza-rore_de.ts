@@ -8,7 +8,7 @@
         <translation>Die Tasten von %1 durch die Standardbelegung ersetzen?</translation>
     </message>
     <message>
-        <source>Replace the settings of %1 with the game's own values? The keys stay as they are.</source>
+        <source>Replace the settings of %1 with the game&apos;s own values? The keys stay as they are.</source>
         <translation>Die Einstellungen von %1 durch die Werte des Spiels ersetzen? Die Tasten bleiben, wie sie sind.</translation>
     </message>
 </context>
@@ -57,7 +57,7 @@
         <translation>Möchten Sie die Datei überschreiben?</translation>
     </message>
     <message>
-        <source>Can't Apply settings to itself</source>
+        <source>Can&apos;t Apply settings to itself</source>
         <translation>Einstellungen können nicht auf dasselbe Spiel übertragen werden</translation>
     </message>
     <message>
@@ -105,7 +105,7 @@
         <translation>speichern.</translation>
     </message>
     <message>
-        <source>The defaults of %1 could not be saved in "%2".
+        <source>The defaults of %1 could not be saved in &quot;%2&quot;.
 %3: %4
 </source>
         <translation>Die Standardwerte von %1 konnten nicht in „%2“ gespeichert werden.
@@ -149,7 +149,7 @@
         <translation>... und %1 weitere.</translation>
     </message>
     <message>
-        <source>Some saved defaults in "%1" could not be loaded:
+        <source>Some saved defaults in &quot;%1&quot; could not be loaded:
 </source>
         <translation>Einige gespeicherte Standardwerte in „%1“ konnten nicht geladen werden:
 </translation>
@@ -185,7 +185,7 @@
         <translation>gelesen</translation>
     </message>
     <message>
-        <source>The file "%1" could not be %2.</source>
+        <source>The file &quot;%1&quot; could not be %2.</source>
         <translation>Die Datei „%1“ konnte nicht %2 werden.</translation>
     </message>
     <message>
@@ -198,13 +198,13 @@
     <message>
         <source>No saved defaults were found for any game.
 
-Start with each game's own settings and the standard keys on all four pages, or with empty pages?</source>
+Start with each game&apos;s own settings and the standard keys on all four pages, or with empty pages?</source>
         <translation>Für keines der Spiele wurden gespeicherte Standardwerte gefunden.
 
 Mit den Einstellungen der Spiele und der Standardbelegung auf allen vier Seiten beginnen oder mit leeren Seiten?</translation>
     </message>
     <message>
-        <source>Game's Own Settings</source>
+        <source>Game&apos;s Own Settings</source>
         <translation>Einstellungen der Spiele</translation>
     </message>
     <message>
@@ -215,7 +215,7 @@ Mit den Einstellungen der Spiele und der Standardbelegung auf allen vier Seiten 
 <context>
     <name>Import</name>
     <message>
-        <source>"%1" was imported into the %2 page.
+        <source>&quot;%1&quot; was imported into the %2 page.
 
 </source>
         <translation>„%1“ wurde in die Seite von %2 importiert.
@@ -238,13 +238,13 @@ Davon als Kommentar behalten, da sie die Seite aufheben würden: %1</translation
     </message>
     <message>
         <source>
-The config clears the game's binds first (unbindall), as the file did.</source>
+The config clears the game&apos;s binds first (unbindall), as the file did.</source>
         <translation>
 Die Config löscht zuerst die Tastenbelegung des Spiels (unbindall), wie die Datei.</translation>
     </message>
     <message>
         <source>
-The file's own alias text was taken back as it was.</source>
+The file&apos;s own alias text was taken back as it was.</source>
         <translation>
 Der eigene Alias-Text der Datei wurde unverändert übernommen.</translation>
     </message>
@@ -282,6 +282,10 @@ Der eigene Alias-Text der Datei wurde unverändert übernommen.</translation>
     <message>
         <source>Ctrl+K or right-click, Press a Key...: bind the key or button you press</source>
         <translation>Strg+K oder Rechtsklick, Taste drücken...: die gedrückte Taste oder Maustaste belegen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be bound in %2.</source>
+        <translation>„%1“ kann in %2 nicht belegt werden.</translation>
     </message>
 </context>
 <context>
@@ -426,11 +430,11 @@ Der eigene Alias-Text der Datei wurde unverändert übernommen.</translation>
         <translation>Standard&amp;tasten verwenden</translation>
     </message>
     <message>
-        <source>Use &amp;Game's Own Settings</source>
+        <source>Use &amp;Game&apos;s Own Settings</source>
         <translation>Einstellungen des &amp;Spiels verwenden</translation>
     </message>
     <message>
-        <source>Leave &amp;Out the Game's Own Values</source>
+        <source>Leave &amp;Out the Game&apos;s Own Values</source>
         <translation>Werte des Spiels &amp;auslassen</translation>
     </message>
     <message>
@@ -449,7 +453,7 @@ Der eigene Alias-Text der Datei wurde unverändert übernommen.</translation>
 <context>
     <name>Messages</name>
     <message>
-        <source>You can't use the same key twice</source>
+        <source>You can&apos;t use the same key twice</source>
         <translation>Eine Taste kann nicht zweimal belegt werden</translation>
     </message>
 </context>

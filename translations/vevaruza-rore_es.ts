@@ -8,7 +8,7 @@
         <translation>¿Reemplazar las teclas de %1 por la distribución estándar?</translation>
     </message>
     <message>
-        <source>Replace the settings of %1 with the game's own values? The keys stay as they are.</source>
+        <source>Replace the settings of %1 with the game&apos;s own values? The keys stay as they are.</source>
         <translation>¿Reemplazar los ajustes de %1 por los valores del propio juego? Las teclas no cambian.</translation>
     </message>
 </context>
@@ -57,7 +57,7 @@
         <translation>¿Desea sobrescribir el archivo?</translation>
     </message>
     <message>
-        <source>Can't Apply settings to itself</source>
+        <source>Can&apos;t Apply settings to itself</source>
         <translation>No se pueden aplicar los ajustes al mismo juego</translation>
     </message>
     <message>
@@ -105,7 +105,7 @@
         <translation>como predet.</translation>
     </message>
     <message>
-        <source>The defaults of %1 could not be saved in "%2".
+        <source>The defaults of %1 could not be saved in &quot;%2&quot;.
 %3: %4
 </source>
         <translation>No se pudieron guardar los valores predeterminados de %1 en «%2».
@@ -149,7 +149,7 @@
         <translation>... y %1 más.</translation>
     </message>
     <message>
-        <source>Some saved defaults in "%1" could not be loaded:
+        <source>Some saved defaults in &quot;%1&quot; could not be loaded:
 </source>
         <translation>No se pudieron cargar algunos valores predeterminados de «%1»:
 </translation>
@@ -185,7 +185,7 @@
         <translation>leer</translation>
     </message>
     <message>
-        <source>The file "%1" could not be %2.</source>
+        <source>The file &quot;%1&quot; could not be %2.</source>
         <translation>No se pudo %2 el archivo «%1».</translation>
     </message>
     <message>
@@ -198,13 +198,13 @@
     <message>
         <source>No saved defaults were found for any game.
 
-Start with each game's own settings and the standard keys on all four pages, or with empty pages?</source>
+Start with each game&apos;s own settings and the standard keys on all four pages, or with empty pages?</source>
         <translation>No se encontraron valores predeterminados guardados para ningún juego.
 
 ¿Empezar con los ajustes propios de cada juego y las teclas estándar en las cuatro páginas, o con páginas vacías?</translation>
     </message>
     <message>
-        <source>Game's Own Settings</source>
+        <source>Game&apos;s Own Settings</source>
         <translation>Ajustes de los juegos</translation>
     </message>
     <message>
@@ -215,7 +215,7 @@ Start with each game's own settings and the standard keys on all four pages, or 
 <context>
     <name>Import</name>
     <message>
-        <source>"%1" was imported into the %2 page.
+        <source>&quot;%1&quot; was imported into the %2 page.
 
 </source>
         <translation>«%1» se importó en la página de %2.
@@ -238,13 +238,13 @@ De ellas, comentadas porque anularían la página: %1</translation>
     </message>
     <message>
         <source>
-The config clears the game's binds first (unbindall), as the file did.</source>
+The config clears the game&apos;s binds first (unbindall), as the file did.</source>
         <translation>
 La config borra primero los binds del juego (unbindall), como hacía el archivo.</translation>
     </message>
     <message>
         <source>
-The file's own alias text was taken back as it was.</source>
+The file&apos;s own alias text was taken back as it was.</source>
         <translation>
 El texto de alias propio del archivo se recuperó tal cual.</translation>
     </message>
@@ -282,6 +282,10 @@ El texto de alias propio del archivo se recuperó tal cual.</translation>
     <message>
         <source>Ctrl+K or right-click, Press a Key...: bind the key or button you press</source>
         <translation>Ctrl+K o clic derecho, Pulsar una tecla...: asignar la tecla o el botón que pulses</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be bound in %2.</source>
+        <translation>«%1» no se puede asignar en %2.</translation>
     </message>
 </context>
 <context>
@@ -426,11 +430,11 @@ El texto de alias propio del archivo se recuperó tal cual.</translation>
         <translation>Teclas e&amp;stándar</translation>
     </message>
     <message>
-        <source>Use &amp;Game's Own Settings</source>
+        <source>Use &amp;Game&apos;s Own Settings</source>
         <translation>Ajustes &amp;del juego</translation>
     </message>
     <message>
-        <source>Leave &amp;Out the Game's Own Values</source>
+        <source>Leave &amp;Out the Game&apos;s Own Values</source>
         <translation>&amp;Omitir los valores del juego</translation>
     </message>
     <message>
@@ -449,7 +453,7 @@ El texto de alias propio del archivo se recuperó tal cual.</translation>
 <context>
     <name>Messages</name>
     <message>
-        <source>You can't use the same key twice</source>
+        <source>You can&apos;t use the same key twice</source>
         <translation>No puedes usar la misma tecla dos veces</translation>
     </message>
 </context>

@@ -8,7 +8,7 @@
         <translation>Remplacer les touches de %1 par la disposition standard ?</translation>
     </message>
     <message>
-        <source>Replace the settings of %1 with the game's own values? The keys stay as they are.</source>
+        <source>Replace the settings of %1 with the game&apos;s own values? The keys stay as they are.</source>
         <translation>Remplacer les réglages de %1 par les valeurs du jeu ? Les touches restent inchangées.</translation>
     </message>
 </context>
@@ -57,8 +57,8 @@
         <translation>Voulez-vous écraser le fichier ?</translation>
     </message>
     <message>
-        <source>Can't Apply settings to itself</source>
-        <translation>Impossible d'appliquer les réglages à eux-mêmes</translation>
+        <source>Can&apos;t Apply settings to itself</source>
+        <translation>Impossible d&apos;appliquer les réglages à eux-mêmes</translation>
     </message>
     <message>
         <source>Reset Settings</source>
@@ -105,16 +105,16 @@
         <translation>par défaut.</translation>
     </message>
     <message>
-        <source>The defaults of %1 could not be saved in "%2".
+        <source>The defaults of %1 could not be saved in &quot;%2&quot;.
 %3: %4
 </source>
-        <translation>Les réglages par défaut de %1 n'ont pas pu être enregistrés dans « %2 ».
+        <translation>Les réglages par défaut de %1 n&apos;ont pas pu être enregistrés dans « %2 ».
 %3 : %4
 </translation>
     </message>
     <message>
         <source>No file was changed.</source>
-        <translation>Aucun fichier n'a été modifié.</translation>
+        <translation>Aucun fichier n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Saved: %1. Not saved: %2.</source>
@@ -149,9 +149,9 @@
         <translation>... et %1 de plus.</translation>
     </message>
     <message>
-        <source>Some saved defaults in "%1" could not be loaded:
+        <source>Some saved defaults in &quot;%1&quot; could not be loaded:
 </source>
-        <translation>Certains réglages par défaut de « %1 » n'ont pas pu être chargés :
+        <translation>Certains réglages par défaut de « %1 » n&apos;ont pas pu être chargés :
 </translation>
     </message>
 </context>
@@ -185,8 +185,8 @@
         <translation>lu</translation>
     </message>
     <message>
-        <source>The file "%1" could not be %2.</source>
-        <translation>Le fichier « %1 » n'a pas pu être %2.</translation>
+        <source>The file &quot;%1&quot; could not be %2.</source>
+        <translation>Le fichier « %1 » n&apos;a pas pu être %2.</translation>
     </message>
     <message>
         <source>deleted</source>
@@ -198,13 +198,13 @@
     <message>
         <source>No saved defaults were found for any game.
 
-Start with each game's own settings and the standard keys on all four pages, or with empty pages?</source>
-        <translation>Aucun réglage par défaut enregistré n'a été trouvé.
+Start with each game&apos;s own settings and the standard keys on all four pages, or with empty pages?</source>
+        <translation>Aucun réglage par défaut enregistré n&apos;a été trouvé.
 
 Commencer avec les réglages propres à chaque jeu et les touches standard sur les quatre pages, ou avec des pages vides ?</translation>
     </message>
     <message>
-        <source>Game's Own Settings</source>
+        <source>Game&apos;s Own Settings</source>
         <translation>Réglages des jeux</translation>
     </message>
     <message>
@@ -215,7 +215,7 @@ Commencer avec les réglages propres à chaque jeu et les touches standard sur l
 <context>
     <name>Import</name>
     <message>
-        <source>"%1" was imported into the %2 page.
+        <source>&quot;%1&quot; was imported into the %2 page.
 
 </source>
         <translation>« %1 » a été importé dans la page de %2.
@@ -238,22 +238,22 @@ Dont conservées en commentaire, car elles annuleraient la page : %1</translatio
     </message>
     <message>
         <source>
-The config clears the game's binds first (unbindall), as the file did.</source>
+The config clears the game&apos;s binds first (unbindall), as the file did.</source>
         <translation>
-La config efface d'abord les binds du jeu (unbindall), comme le fichier.</translation>
+La config efface d&apos;abord les binds du jeu (unbindall), comme le fichier.</translation>
     </message>
     <message>
         <source>
-The file's own alias text was taken back as it was.</source>
+The file&apos;s own alias text was taken back as it was.</source>
         <translation>
-Le texte d'alias propre au fichier a été repris tel quel.</translation>
+Le texte d&apos;alias propre au fichier a été repris tel quel.</translation>
     </message>
 </context>
 <context>
     <name>KeyCapture</name>
     <message>
         <source>%1 is not in the key list.</source>
-        <translation>%1 n'est pas dans la liste des touches.</translation>
+        <translation>%1 n&apos;est pas dans la liste des touches.</translation>
     </message>
     <message>
         <source>That key</source>
@@ -282,6 +282,10 @@ Le texte d'alias propre au fichier a été repris tel quel.</translation>
     <message>
         <source>Ctrl+K or right-click, Press a Key...: bind the key or button you press</source>
         <translation>Ctrl+K ou clic droit, Appuyer sur une touche... : assigner la touche ou le bouton pressé</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be bound in %2.</source>
+        <translation>« %1 » ne peut pas être assignée dans %2.</translation>
     </message>
 </context>
 <context>
@@ -312,7 +316,7 @@ Le texte d'alias propre au fichier a été repris tel quel.</translation>
     </message>
     <message>
         <source>06 - Gold yellow</source>
-        <translation>06 - Jaune d'or</translation>
+        <translation>06 - Jaune d&apos;or</translation>
     </message>
     <message>
         <source>07 - White-Pink</source>
@@ -426,11 +430,11 @@ Le texte d'alias propre au fichier a été repris tel quel.</translation>
         <translation>Touches &amp;standard</translation>
     </message>
     <message>
-        <source>Use &amp;Game's Own Settings</source>
+        <source>Use &amp;Game&apos;s Own Settings</source>
         <translation>Réglages du &amp;jeu</translation>
     </message>
     <message>
-        <source>Leave &amp;Out the Game's Own Values</source>
+        <source>Leave &amp;Out the Game&apos;s Own Values</source>
         <translation>&amp;Omettre les valeurs du jeu</translation>
     </message>
     <message>
@@ -449,7 +453,7 @@ Le texte d'alias propre au fichier a été repris tel quel.</translation>
 <context>
     <name>Messages</name>
     <message>
-        <source>You can't use the same key twice</source>
+        <source>You can&apos;t use the same key twice</source>
         <translation>Une touche ne peut pas être utilisée deux fois</translation>
     </message>
 </context>
@@ -461,7 +465,7 @@ Le texte d'alias propre au fichier a été repris tel quel.</translation>
     </message>
     <message>
         <source>Change weapon:</source>
-        <translation>Changer d'arme :</translation>
+        <translation>Changer d&apos;arme :</translation>
     </message>
     <message>
         <source>Jump/Swim up:</source>
@@ -621,7 +625,7 @@ Le texte d'alias propre au fichier a été repris tel quel.</translation>
     </message>
     <message>
         <source>Down/Crouch:</source>
-        <translation>Bas/S'accroupir :</translation>
+        <translation>Bas/S&apos;accroupir :</translation>
     </message>
     <message>
         <source>Inventory:</source>
@@ -713,7 +717,7 @@ Le texte d'alias propre au fichier a été repris tel quel.</translation>
     </message>
     <message>
         <source>Duck:</source>
-        <translation>S'accroupir :</translation>
+        <translation>S&apos;accroupir :</translation>
     </message>
     <message>
         <source>Look ahead:</source>
@@ -749,23 +753,23 @@ Le texte d'alias propre au fichier a été repris tel quel.</translation>
     </message>
     <message>
         <source>Weapon Cat.  1:</source>
-        <translation>Cat. d'arme 1 :</translation>
+        <translation>Cat. d&apos;arme 1 :</translation>
     </message>
     <message>
         <source>Weapon Cat.  2:</source>
-        <translation>Cat. d'arme 2 :</translation>
+        <translation>Cat. d&apos;arme 2 :</translation>
     </message>
     <message>
         <source>Weapon Cat.  3:</source>
-        <translation>Cat. d'arme 3 :</translation>
+        <translation>Cat. d&apos;arme 3 :</translation>
     </message>
     <message>
         <source>Weapon Cat.  4:</source>
-        <translation>Cat. d'arme 4 :</translation>
+        <translation>Cat. d&apos;arme 4 :</translation>
     </message>
     <message>
         <source>Weapon Cat.  5:</source>
-        <translation>Cat. d'arme 5 :</translation>
+        <translation>Cat. d&apos;arme 5 :</translation>
     </message>
     <message>
         <source>Previous weapon:</source>
@@ -785,7 +789,7 @@ Le texte d'alias propre au fichier a été repris tel quel.</translation>
     </message>
     <message>
         <source>Take screen shot:</source>
-        <translation>Capture d'écran :</translation>
+        <translation>Capture d&apos;écran :</translation>
     </message>
     <message>
         <source>Quick save:</source>
@@ -881,7 +885,7 @@ Le texte d'alias propre au fichier a été repris tel quel.</translation>
     </message>
     <message>
         <source>Down / Crouch:</source>
-        <translation>Bas/S'accroupir :</translation>
+        <translation>Bas/S&apos;accroupir :</translation>
     </message>
     <message>
         <source>Sidestep / Turn:</source>
@@ -973,7 +977,7 @@ Le texte d'alias propre au fichier a été repris tel quel.</translation>
     </message>
     <message>
         <source>Autoswitch weapons</source>
-        <translation>Changement d'arme auto</translation>
+        <translation>Changement d&apos;arme auto</translation>
     </message>
     <message>
         <source>Handicap:</source>
@@ -1048,7 +1052,7 @@ Le texte d'alias propre au fichier a été repris tel quel.</translation>
     </message>
     <message>
         <source>Quick say: F7 to everyone, F8 to your team</source>
-        <translation>Message rapide : F7 à tous, F8 à l'équipe</translation>
+        <translation>Message rapide : F7 à tous, F8 à l&apos;équipe</translation>
     </message>
     <message>
         <source>Rocket jump while R is held (rocket launcher in hand)</source>
@@ -1060,7 +1064,7 @@ Le texte d'alias propre au fichier a été repris tel quel.</translation>
     </message>
     <message>
         <source>Quick say: F8 to everyone, F9 to your team</source>
-        <translation>Message rapide : F8 à tous, F9 à l'équipe</translation>
+        <translation>Message rapide : F8 à tous, F9 à l&apos;équipe</translation>
     </message>
     <message>
         <source>Demo recording on and off with F11 (mydemo.dem)</source>
@@ -1106,7 +1110,7 @@ Le texte d'alias propre au fichier a été repris tel quel.</translation>
     </message>
     <message>
         <source>Vevaruza is allready running</source>
-        <translation>Vevaruza est déjà en cours d'exécution</translation>
+        <translation>Vevaruza est déjà en cours d&apos;exécution</translation>
     </message>
 </context>
 </TS>

@@ -8,7 +8,7 @@
         <translation>Zastąpić klawisze gry %1 układem standardowym?</translation>
     </message>
     <message>
-        <source>Replace the settings of %1 with the game's own values? The keys stay as they are.</source>
+        <source>Replace the settings of %1 with the game&apos;s own values? The keys stay as they are.</source>
         <translation>Zastąpić ustawienia gry %1 wartościami samej gry? Klawisze pozostaną bez zmian.</translation>
     </message>
 </context>
@@ -57,7 +57,7 @@
         <translation>Czy nadpisać plik?</translation>
     </message>
     <message>
-        <source>Can't Apply settings to itself</source>
+        <source>Can&apos;t Apply settings to itself</source>
         <translation>Nie można przenieść ustawień do tej samej gry</translation>
     </message>
     <message>
@@ -105,7 +105,7 @@
         <translation>jako domyślne.</translation>
     </message>
     <message>
-        <source>The defaults of %1 could not be saved in "%2".
+        <source>The defaults of %1 could not be saved in &quot;%2&quot;.
 %3: %4
 </source>
         <translation>Nie udało się zapisać ustawień domyślnych gry %1 w „%2”.
@@ -149,7 +149,7 @@
         <translation>... i %1 więcej.</translation>
     </message>
     <message>
-        <source>Some saved defaults in "%1" could not be loaded:
+        <source>Some saved defaults in &quot;%1&quot; could not be loaded:
 </source>
         <translation>Nie udało się wczytać części ustawień domyślnych z „%1”:
 </translation>
@@ -185,7 +185,7 @@
         <translation>odczytać</translation>
     </message>
     <message>
-        <source>The file "%1" could not be %2.</source>
+        <source>The file &quot;%1&quot; could not be %2.</source>
         <translation>Nie udało się %2 pliku „%1”.</translation>
     </message>
     <message>
@@ -198,13 +198,13 @@
     <message>
         <source>No saved defaults were found for any game.
 
-Start with each game's own settings and the standard keys on all four pages, or with empty pages?</source>
+Start with each game&apos;s own settings and the standard keys on all four pages, or with empty pages?</source>
         <translation>Nie znaleziono zapisanych ustawień domyślnych dla żadnej gry.
 
 Zacząć od ustawień samych gier i standardowych klawiszy na wszystkich czterech stronach, czy od pustych stron?</translation>
     </message>
     <message>
-        <source>Game's Own Settings</source>
+        <source>Game&apos;s Own Settings</source>
         <translation>Ustawienia gier</translation>
     </message>
     <message>
@@ -215,7 +215,7 @@ Zacząć od ustawień samych gier i standardowych klawiszy na wszystkich czterec
 <context>
     <name>Import</name>
     <message>
-        <source>"%1" was imported into the %2 page.
+        <source>&quot;%1&quot; was imported into the %2 page.
 
 </source>
         <translation>Plik „%1” zaimportowano na stronę gry %2.
@@ -238,13 +238,13 @@ W tym zachowane jako komentarz, bo cofnęłyby stronę: %1</translation>
     </message>
     <message>
         <source>
-The config clears the game's binds first (unbindall), as the file did.</source>
+The config clears the game&apos;s binds first (unbindall), as the file did.</source>
         <translation>
 Config najpierw czyści bindy gry (unbindall), tak jak plik.</translation>
     </message>
     <message>
         <source>
-The file's own alias text was taken back as it was.</source>
+The file&apos;s own alias text was taken back as it was.</source>
         <translation>
 Własny tekst aliasów pliku przejęto bez zmian.</translation>
     </message>
@@ -282,6 +282,10 @@ Własny tekst aliasów pliku przejęto bez zmian.</translation>
     <message>
         <source>Ctrl+K or right-click, Press a Key...: bind the key or button you press</source>
         <translation>Ctrl+K lub prawy przycisk, Naciśnij klawisz...: przypisz naciśnięty klawisz lub przycisk</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be bound in %2.</source>
+        <translation>„%1” nie może zostać przypisany w %2.</translation>
     </message>
 </context>
 <context>
@@ -426,11 +430,11 @@ Własny tekst aliasów pliku przejęto bez zmian.</translation>
         <translation>&amp;Standardowe klawisze</translation>
     </message>
     <message>
-        <source>Use &amp;Game's Own Settings</source>
+        <source>Use &amp;Game&apos;s Own Settings</source>
         <translation>Ustawienia &amp;gry</translation>
     </message>
     <message>
-        <source>Leave &amp;Out the Game's Own Values</source>
+        <source>Leave &amp;Out the Game&apos;s Own Values</source>
         <translation>&amp;Pomiń wartości gry</translation>
     </message>
     <message>
@@ -449,7 +453,7 @@ Własny tekst aliasów pliku przejęto bez zmian.</translation>
 <context>
     <name>Messages</name>
     <message>
-        <source>You can't use the same key twice</source>
+        <source>You can&apos;t use the same key twice</source>
         <translation>Nie można użyć tego samego klawisza dwa razy</translation>
     </message>
 </context>

@@ -8,7 +8,7 @@
         <translation>Substituir as teclas de %1 pelo layout padrão?</translation>
     </message>
     <message>
-        <source>Replace the settings of %1 with the game's own values? The keys stay as they are.</source>
+        <source>Replace the settings of %1 with the game&apos;s own values? The keys stay as they are.</source>
         <translation>Substituir as configurações de %1 pelos valores do próprio jogo? As teclas continuam como estão.</translation>
     </message>
 </context>
@@ -57,7 +57,7 @@
         <translation>Deseja sobrescrever o arquivo?</translation>
     </message>
     <message>
-        <source>Can't Apply settings to itself</source>
+        <source>Can&apos;t Apply settings to itself</source>
         <translation>Não é possível aplicar as configurações ao mesmo jogo</translation>
     </message>
     <message>
@@ -105,10 +105,10 @@
         <translation>como padrão.</translation>
     </message>
     <message>
-        <source>The defaults of %1 could not be saved in "%2".
+        <source>The defaults of %1 could not be saved in &quot;%2&quot;.
 %3: %4
 </source>
-        <translation>Não foi possível salvar os padrões de %1 em "%2".
+        <translation>Não foi possível salvar os padrões de %1 em &quot;%2&quot;.
 %3: %4
 </translation>
     </message>
@@ -149,9 +149,9 @@
         <translation>... e mais %1.</translation>
     </message>
     <message>
-        <source>Some saved defaults in "%1" could not be loaded:
+        <source>Some saved defaults in &quot;%1&quot; could not be loaded:
 </source>
-        <translation>Alguns padrões salvos em "%1" não puderam ser carregados:
+        <translation>Alguns padrões salvos em &quot;%1&quot; não puderam ser carregados:
 </translation>
     </message>
 </context>
@@ -185,8 +185,8 @@
         <translation>ler</translation>
     </message>
     <message>
-        <source>The file "%1" could not be %2.</source>
-        <translation>Não foi possível %2 o arquivo "%1".</translation>
+        <source>The file &quot;%1&quot; could not be %2.</source>
+        <translation>Não foi possível %2 o arquivo &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>deleted</source>
@@ -198,13 +198,13 @@
     <message>
         <source>No saved defaults were found for any game.
 
-Start with each game's own settings and the standard keys on all four pages, or with empty pages?</source>
+Start with each game&apos;s own settings and the standard keys on all four pages, or with empty pages?</source>
         <translation>Nenhum padrão salvo foi encontrado para nenhum jogo.
 
 Começar com as configurações de cada jogo e as teclas padrão nas quatro páginas, ou com páginas vazias?</translation>
     </message>
     <message>
-        <source>Game's Own Settings</source>
+        <source>Game&apos;s Own Settings</source>
         <translation>Configurações dos jogos</translation>
     </message>
     <message>
@@ -215,10 +215,10 @@ Começar com as configurações de cada jogo e as teclas padrão nas quatro pág
 <context>
     <name>Import</name>
     <message>
-        <source>"%1" was imported into the %2 page.
+        <source>&quot;%1&quot; was imported into the %2 page.
 
 </source>
-        <translation>"%1" foi importado para a página de %2.
+        <translation>&quot;%1&quot; foi importado para a página de %2.
 
 </translation>
     </message>
@@ -238,13 +238,13 @@ Delas, mantidas como comentário, pois desfariam a página: %1</translation>
     </message>
     <message>
         <source>
-The config clears the game's binds first (unbindall), as the file did.</source>
+The config clears the game&apos;s binds first (unbindall), as the file did.</source>
         <translation>
 A config apaga primeiro os binds do jogo (unbindall), como o arquivo fazia.</translation>
     </message>
     <message>
         <source>
-The file's own alias text was taken back as it was.</source>
+The file&apos;s own alias text was taken back as it was.</source>
         <translation>
 O texto de alias do próprio arquivo foi recuperado como estava.</translation>
     </message>
@@ -261,7 +261,7 @@ O texto de alias do próprio arquivo foi recuperado como estava.</translation>
     </message>
     <message>
         <source>Press the key or mouse button for %1. Esc cancels.</source>
-        <translation>Pressione a tecla ou o botão do mouse para "%1". Esc cancela.</translation>
+        <translation>Pressione a tecla ou o botão do mouse para &quot;%1&quot;. Esc cancela.</translation>
     </message>
     <message>
         <source>That mouse button</source>
@@ -282,6 +282,10 @@ O texto de alias do próprio arquivo foi recuperado como estava.</translation>
     <message>
         <source>Ctrl+K or right-click, Press a Key...: bind the key or button you press</source>
         <translation>Ctrl+K ou clique direito, Pressionar uma tecla...: atribuir a tecla ou o botão pressionado</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be bound in %2.</source>
+        <translation>&quot;%1&quot; não pode ser atribuída em %2.</translation>
     </message>
 </context>
 <context>
@@ -426,11 +430,11 @@ O texto de alias do próprio arquivo foi recuperado como estava.</translation>
         <translation>Teclas &amp;padrão</translation>
     </message>
     <message>
-        <source>Use &amp;Game's Own Settings</source>
+        <source>Use &amp;Game&apos;s Own Settings</source>
         <translation>Configurações do &amp;jogo</translation>
     </message>
     <message>
-        <source>Leave &amp;Out the Game's Own Values</source>
+        <source>Leave &amp;Out the Game&apos;s Own Values</source>
         <translation>&amp;Omitir os valores do jogo</translation>
     </message>
     <message>
@@ -449,7 +453,7 @@ O texto de alias do próprio arquivo foi recuperado como estava.</translation>
 <context>
     <name>Messages</name>
     <message>
-        <source>You can't use the same key twice</source>
+        <source>You can&apos;t use the same key twice</source>
         <translation>Não é possível usar a mesma tecla duas vezes</translation>
     </message>
 </context>

@@ -8,7 +8,7 @@
         <translation>Заменить клавиши %1 стандартной раскладкой?</translation>
     </message>
     <message>
-        <source>Replace the settings of %1 with the game's own values? The keys stay as they are.</source>
+        <source>Replace the settings of %1 with the game&apos;s own values? The keys stay as they are.</source>
         <translation>Заменить настройки %1 значениями самой игры? Клавиши останутся как есть.</translation>
     </message>
 </context>
@@ -57,7 +57,7 @@
         <translation>Перезаписать файл?</translation>
     </message>
     <message>
-        <source>Can't Apply settings to itself</source>
+        <source>Can&apos;t Apply settings to itself</source>
         <translation>Нельзя применить настройки к той же игре</translation>
     </message>
     <message>
@@ -105,7 +105,7 @@
         <translation>по умолч.</translation>
     </message>
     <message>
-        <source>The defaults of %1 could not be saved in "%2".
+        <source>The defaults of %1 could not be saved in &quot;%2&quot;.
 %3: %4
 </source>
         <translation>Не удалось сохранить настройки по умолчанию для %1 в «%2».
@@ -149,7 +149,7 @@
         <translation>... и ещё %1.</translation>
     </message>
     <message>
-        <source>Some saved defaults in "%1" could not be loaded:
+        <source>Some saved defaults in &quot;%1&quot; could not be loaded:
 </source>
         <translation>Не удалось загрузить некоторые сохранённые настройки из «%1»:
 </translation>
@@ -185,7 +185,7 @@
         <translation>прочитать</translation>
     </message>
     <message>
-        <source>The file "%1" could not be %2.</source>
+        <source>The file &quot;%1&quot; could not be %2.</source>
         <translation>Не удалось %2 файл «%1».</translation>
     </message>
     <message>
@@ -198,13 +198,13 @@
     <message>
         <source>No saved defaults were found for any game.
 
-Start with each game's own settings and the standard keys on all four pages, or with empty pages?</source>
+Start with each game&apos;s own settings and the standard keys on all four pages, or with empty pages?</source>
         <translation>Сохранённые настройки по умолчанию не найдены ни для одной игры.
 
 Начать с собственных настроек игр и стандартных клавиш на всех четырёх страницах или с пустых страниц?</translation>
     </message>
     <message>
-        <source>Game's Own Settings</source>
+        <source>Game&apos;s Own Settings</source>
         <translation>Настройки игр</translation>
     </message>
     <message>
@@ -215,7 +215,7 @@ Start with each game's own settings and the standard keys on all four pages, or 
 <context>
     <name>Import</name>
     <message>
-        <source>"%1" was imported into the %2 page.
+        <source>&quot;%1&quot; was imported into the %2 page.
 
 </source>
         <translation>«%1» импортирован на страницу %2.
@@ -238,13 +238,13 @@ Of them kept as comments, as they would undo the page: %1</source>
     </message>
     <message>
         <source>
-The config clears the game's binds first (unbindall), as the file did.</source>
+The config clears the game&apos;s binds first (unbindall), as the file did.</source>
         <translation>
 Конфиг сначала сбрасывает бинды игры (unbindall), как и файл.</translation>
     </message>
     <message>
         <source>
-The file's own alias text was taken back as it was.</source>
+The file&apos;s own alias text was taken back as it was.</source>
         <translation>
 Собственный текст алиасов файла взят без изменений.</translation>
     </message>
@@ -282,6 +282,10 @@ The file's own alias text was taken back as it was.</source>
     <message>
         <source>Ctrl+K or right-click, Press a Key...: bind the key or button you press</source>
         <translation>Ctrl+K или правый щелчок, «Нажать клавишу...»: назначить нажатую клавишу или кнопку</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be bound in %2.</source>
+        <translation>«%1» нельзя назначить в %2.</translation>
     </message>
 </context>
 <context>
@@ -426,11 +430,11 @@ The file's own alias text was taken back as it was.</source>
         <translation>Ста&amp;ндартные клавиши</translation>
     </message>
     <message>
-        <source>Use &amp;Game's Own Settings</source>
+        <source>Use &amp;Game&apos;s Own Settings</source>
         <translation>Настройки &amp;игры</translation>
     </message>
     <message>
-        <source>Leave &amp;Out the Game's Own Values</source>
+        <source>Leave &amp;Out the Game&apos;s Own Values</source>
         <translation>&amp;Пропускать значения игры</translation>
     </message>
     <message>
@@ -449,7 +453,7 @@ The file's own alias text was taken back as it was.</source>
 <context>
     <name>Messages</name>
     <message>
-        <source>You can't use the same key twice</source>
+        <source>You can&apos;t use the same key twice</source>
         <translation>Одну клавишу нельзя назначить дважды</translation>
     </message>
 </context>
