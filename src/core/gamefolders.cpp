@@ -1,5 +1,6 @@
 #include "gamefolders.h"
 
+#include "games.h"
 #include "paths.h"
 #include "textfile.h"
 
@@ -10,9 +11,7 @@
 #include <algorithm>
 #include <span>
 
-#ifdef Q_OS_WIN
 #include <QSettings>
-#endif
 
 namespace vr {
 
@@ -22,7 +21,7 @@ namespace {
 enum class Base { Home, AppData, SteamLibrary, Gog };
 enum class System { Any, Unix, Windows };
 
-struct Place {
+struct Location {
     Game game;
     Base base;
     System system;
@@ -31,7 +30,7 @@ struct Place {
 };
 
 // The per-user folders first (a port reads its own before the game's), then the stores.
-constexpr Place kPlaces[] = {
+constexpr Location kPlaces[] = {
     {Game::Quake, Base::Home, System::Unix, ".quakespasm/id1", "QuakeSpasm"},
     {Game::Quake, Base::Home, System::Unix, ".vkquake/id1", "vkQuake"},
     {Game::Quake, Base::Home, System::Unix, ".ironwail/id1", "Ironwail"},
@@ -335,7 +334,7 @@ QList<GameFolder> FindGameFolders(const FolderPlaces& places, std::optional<Game
     const QStringList steamLibraries = SteamLibraries(places);
     QList<GameFolder> found;
     QStringList seen;
-    for (const Place& place : kPlaces) {
+    for (const Location& place : kPlaces) {
         if (game && place.game != *game) continue;
         if (place.system == (places.windows ? System::Unix : System::Windows)) continue;
         for (const QString& base : BaseFolders(places, place.base, steamLibraries)) {
@@ -358,6 +357,37 @@ QStringList ExistingGameConfigFolders(const QString& home) {
     for (const GameFolder& folder : FindGameFolders(PlacesForHome(home)))
         paths << folder.path;
     return paths;
+}
+
+namespace {
+
+// Per user: ~/.config/vevaruza-rore/vevaruza-rore.conf, the registry on Windows.
+QString FolderKey(Game game) {
+    return QStringLiteral("GameFolders/%1").arg(QLatin1String(GameDefOf(game).word));
+}
+
+} // namespace
+
+QString RememberedGameFolder(Game game) {
+    const QSettings settings{QLatin1String(ApplicationName), QLatin1String(ApplicationName)};
+    return settings.value(FolderKey(game)).toString();
+}
+
+void RememberGameFolder(Game game, const QString& folder) {
+    QSettings settings{QLatin1String(ApplicationName), QLatin1String(ApplicationName)};
+    settings.setValue(FolderKey(game), folder);
+}
+
+QString DefaultGameFolder(Game game, const QList<GameFolder>& found) {
+    const QString remembered = RememberedGameFolder(game);
+    if (!remembered.isEmpty() && FolderExists(remembered)) return remembered;
+    const GameFolder* first = nullptr;
+    for (const GameFolder& folder : found) {
+        if (folder.game != game) continue;
+        if (folder.hasGameFiles) return folder.path;
+        if (!first) first = &folder;
+    }
+    return first ? first->path : QString();
 }
 
 QString GameOwnConfigName(Game game) {

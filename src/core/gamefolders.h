@@ -58,6 +58,14 @@ QList<GameFolder> FindGameFolders(const FolderPlaces& places, std::optional<Game
 // game order, each once: the file dialogs' side bar.
 QStringList ExistingGameConfigFolders(const QString& home);
 
+// The folder the user last saved the game's config into, shared by both programs; empty when none.
+QString RememberedGameFolder(Game game);
+void RememberGameFolder(Game game, const QString& folder);
+
+// The folder a save goes to when the user names none: the remembered one while it exists, else
+// the first found that holds the game's files, else the first found; empty when there is none.
+QString DefaultGameFolder(Game game, const QList<GameFolder>& found);
+
 // The file every engine of every game executes by itself at start (quake.rc, Qcommon_Init,
 // valve.rc, Com_Init run "exec autoexec.cfg").
 inline constexpr const char* kAutoexecName = "autoexec.cfg";
