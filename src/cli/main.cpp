@@ -170,7 +170,7 @@ int InstallIntoGame(Game game, const QByteArray& text, const std::optional<QStri
                           .arg(QLatin1String(kProgram), QDir::toNativeSeparators(result.path), result.reason));
         return OutputFailed;
     }
-    RememberGameFolder(game, folder);
+    RememberGameFolder(game, folder, QLatin1String(kAutoexecName));
     Print(stdout, QStringLiteral("wrote %1\n").arg(QDir::toNativeSeparators(result.path)));
     if (!result.backup.isEmpty())
         Print(stdout, QStringLiteral("kept the old file as %1\n").arg(QDir::toNativeSeparators(result.backup)));

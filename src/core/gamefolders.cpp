@@ -365,6 +365,9 @@ namespace {
 QString FolderKey(Game game) {
     return QStringLiteral("GameFolders/%1").arg(QLatin1String(GameDefOf(game).word));
 }
+QString FileKey(Game game) {
+    return QStringLiteral("GameFiles/%1").arg(QLatin1String(GameDefOf(game).word));
+}
 
 } // namespace
 
@@ -373,9 +376,16 @@ QString RememberedGameFolder(Game game) {
     return settings.value(FolderKey(game)).toString();
 }
 
-void RememberGameFolder(Game game, const QString& folder) {
+QString RememberedGameFile(Game game) {
+    const QSettings settings{QLatin1String(ApplicationName), QLatin1String(ApplicationName)};
+    const QString file = settings.value(FileKey(game)).toString();
+    return file.isEmpty() ? QLatin1String(kAutoexecName) : file;
+}
+
+void RememberGameFolder(Game game, const QString& folder, const QString& file) {
     QSettings settings{QLatin1String(ApplicationName), QLatin1String(ApplicationName)};
     settings.setValue(FolderKey(game), folder);
+    settings.setValue(FileKey(game), file);
 }
 
 QString DefaultGameFolder(Game game, const QList<GameFolder>& found) {

@@ -59,8 +59,10 @@ QList<GameFolder> FindGameFolders(const FolderPlaces& places, std::optional<Game
 QStringList ExistingGameConfigFolders(const QString& home);
 
 // The folder the user last saved the game's config into, shared by both programs; empty when none.
+// The file name saved under goes with it (autoexec.cfg when none was remembered).
 QString RememberedGameFolder(Game game);
-void RememberGameFolder(Game game, const QString& folder);
+QString RememberedGameFile(Game game);
+void RememberGameFolder(Game game, const QString& folder, const QString& file);
 
 // The folder a save goes to when the user names none: the remembered one while it exists, else
 // the first found that holds the game's files, else the first found; empty when there is none.

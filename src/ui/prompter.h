@@ -34,6 +34,11 @@ public:
     // games' config folders found on this machine.
     virtual FileChoice openConfig(QWidget* parent) { return openFile(parent); }
     virtual FileChoice saveConfig(QWidget* parent) { return saveFile(parent); }
+
+    // A folder chosen in the folder dialog, starting at `start`; empty when cancelled.
+    virtual QString chooseFolder(QWidget* parent, const QString& start) {
+        Q_UNUSED(parent) Q_UNUSED(start) return {};
+    }
 };
 
 // The real boxes and the real file dialog.
@@ -45,6 +50,7 @@ public:
     FileChoice saveFile(QWidget* parent) override;
     FileChoice openConfig(QWidget* parent) override;
     FileChoice saveConfig(QWidget* parent) override;
+    QString chooseFolder(QWidget* parent, const QString& start) override;
 };
 
 inline constexpr const char* FileDialogTitle = "Save Config as...";

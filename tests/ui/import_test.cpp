@@ -109,7 +109,8 @@ void ImportTest::menuItemAfterSaveAs() {
     for (QAction* action : file->actions())
         names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
     QCOMPARE(names, (QStringList{"mnu_file_open", "mnu_file_save_default", "mnu_file_save_as",
-                                 "mnu_file_import", "-", "mnu_file_exit"}));
+                                 "mnu_file_save_to_game", "mnu_file_restore_backup", "mnu_file_import", "-",
+                                 "mnu_file_exit"}));
     auto* import = window.findChild<QAction*>(QStringLiteral("mnu_file_import"));
     QCOMPARE(import->text(), QStringLiteral("&Import Config..."));
     QCOMPARE(import->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
