@@ -176,10 +176,8 @@ SaveToGameDialog::SaveToGameDialog(AppContext& context, Game game, const QList<G
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_folders, &QListWidget::currentRowChanged, this, &SaveToGameDialog::update);
     connect(m_autoexec, &QRadioButton::toggled, this, &SaveToGameDialog::update);
-    connect(m_name, &QLineEdit::textEdited, this, [this] {
-        m_other->setChecked(true);
-        update();
-    });
+    connect(m_name, &QLineEdit::textEdited, this, [this] { m_other->setChecked(true); });
+    connect(m_name, &QLineEdit::textChanged, this, &SaveToGameDialog::update);
     update();
     resize(sizeHint().expandedTo(QSize(620, 0)));
 }
@@ -201,7 +199,6 @@ void SaveToGameDialog::addFolder(const QString& path, const QString& label) {
 
 void SaveToGameDialog::update() {
     const QString name = fileName();
-    m_name->setEnabled(m_other->isChecked());
     if (m_autoexec->isChecked() || name.isEmpty())
         m_exec->clear();
     else

@@ -20,6 +20,7 @@ public:
     std::deque<bool> okCancelAnswers;  // next answers to okCancel(); OK when empty
     std::deque<FileChoice> fileAnswers; // next answers to openFile()/saveFile(); cancelled when empty
     int fileDialogs = 0;
+    std::deque<QString> folderAnswers; // next answers to chooseFolder(); cancelled when empty
 
     void message(QWidget*, const QString& title, const QString& text, Icon icon = Icon::None) override {
         messages.push_back({title, text, icon});
@@ -33,6 +34,12 @@ public:
     }
     FileChoice openFile(QWidget*) override { return nextFile(); }
     FileChoice saveFile(QWidget*) override { return nextFile(); }
+    QString chooseFolder(QWidget*, const QString&) override {
+        if (folderAnswers.empty()) return {};
+        const QString folder = folderAnswers.front();
+        folderAnswers.pop_front();
+        return folder;
+    }
 
 private:
     FileChoice nextFile() {
