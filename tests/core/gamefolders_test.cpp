@@ -112,7 +112,7 @@ TEST(GameFolders, FakeWindowsProfileRegistryAndEnvironment) {
     const QString home = root + QStringLiteral("/Users/me");
     const QString registrySteam = root + QStringLiteral("/Games/Steam");
     const QString programs86 = root + QStringLiteral("/Program Files (x86)");
-    const QString drive = root + QStringLiteral("/C:");
+    const QString drive = root + QStringLiteral("/SystemDrive");
     const QString library = root + QStringLiteral("/D/SteamLibrary");
 
     Make(home, QStringLiteral("AppData/Roaming/Quake3/baseq3"));

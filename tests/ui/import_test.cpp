@@ -137,8 +137,13 @@ void ImportTest::menuItemAfterSaveAs() {
 
 void ImportTest::dialogListsGameFolders() {
     QTemporaryDir home;
-    QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".q3a/baseq3")));
-    const QString games = QDir(home.path() + QStringLiteral("/.q3a/baseq3")).canonicalPath();
+#ifdef Q_OS_WIN
+    const QString folder = QStringLiteral("Saved Games/Nightdive Studios/Quake/id1");
+#else
+    const QString folder = QStringLiteral(".q3a/baseq3");
+#endif
+    QVERIFY(QDir(home.path()).mkpath(folder));
+    const QString games = QDir(home.path() + QLatin1Char('/') + folder).canonicalPath();
     {
         QFileDialog dialog;
         PrepareFileDialog(dialog, FileDialogMode::Open);
