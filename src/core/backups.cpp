@@ -119,6 +119,8 @@ InstallResult InstallConfig(const QString& folder, const QString& name, const QB
 
     const QList<Backup> backups = ListBackups(folder, name);
     for (qsizetype i = kBackupsKept; i < backups.size(); ++i) {
+        // A clock set back dates the new backup before the old ones: it is kept all the same.
+        if (backups[i].path == result.backup) continue;
         if (QFile::remove(backups[i].path)) result.removed << backups[i].path;
     }
     return result;

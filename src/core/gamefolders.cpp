@@ -400,27 +400,36 @@ QString DefaultGameFolder(Game game, const QList<GameFolder>& found) {
     return first ? first->path : QString();
 }
 
+namespace {
+
+struct StartFiles {
+    const char* ownConfig; // written by the game when it quits
+    const char* note;
+};
+
+// Quake: Host_Init runs quake.rc (exec default.cfg, config.cfg, autoexec.cfg). Quake II:
+// Qcommon_Init runs default.cfg and config.cfg, CL_Init then FS_ExecAutoexec (the original engine
+// looks in the game's own baseq2 only). Half-Life: valve.rc runs autoexec.cfg, the engine runs
+// valve.rc. Quake III Arena: Com_Init / Com_ExecuteCfg run default.cfg, q3config.cfg, autoexec.cfg.
+constexpr PerGame<StartFiles> kStartFiles = {{{
+    {"config.cfg", "Quake runs autoexec.cfg at every start, after config.cfg (through quake.rc: the original "
+                   "engine, QuakeSpasm, vkQuake, Ironwail, DarkPlaces)."},
+    {"config.cfg", "Quake II runs autoexec.cfg at every start, after config.cfg (the original engine from the "
+                   "game's own baseq2 only; Yamagi Quake II and Q2PRO also from their own folder)."},
+    {"config.cfg", "Half-Life runs autoexec.cfg at every start, after config.cfg (through valve.rc: Steam's "
+                   "engine and Xash3D)."},
+    {"q3config.cfg", "Quake III Arena runs autoexec.cfg at every start, after q3config.cfg (the original engine "
+                     "and ioquake3)."},
+}}};
+
+} // namespace
+
 QString GameOwnConfigName(Game game) {
-    return game == Game::Quake3 ? QStringLiteral("q3config.cfg") : QStringLiteral("config.cfg");
+    return QLatin1String(kStartFiles[game].ownConfig);
 }
 
 QString GameStartNote(Game game) {
-    switch (game) {
-    case Game::Quake:
-        return QStringLiteral("Quake runs autoexec.cfg at every start, after config.cfg (through quake.rc: the "
-                              "original engine, QuakeSpasm, vkQuake, Ironwail, DarkPlaces).");
-    case Game::Quake2:
-        return QStringLiteral("Quake II runs autoexec.cfg at every start, after config.cfg (the original engine "
-                              "from the game's own baseq2 only; Yamagi Quake II and Q2PRO also from their "
-                              "own folder).");
-    case Game::HalfLife:
-        return QStringLiteral("Half-Life runs autoexec.cfg at every start, after config.cfg (through valve.rc: "
-                              "Steam's engine and Xash3D).");
-    case Game::Quake3:
-        return QStringLiteral("Quake III Arena runs autoexec.cfg at every start, after q3config.cfg (the "
-                              "original engine and ioquake3).");
-    }
-    return {};
+    return QLatin1String(kStartFiles[game].note);
 }
 
 QString ExecLine(const QString& name) {

@@ -93,6 +93,16 @@ TEST_F(Backups, TheTenNewestAreKept) {
         EXPECT_TRUE(QFileInfo::exists(Path(QLatin1String(other)))) << other;
 }
 
+TEST_F(Backups, ABackupJustMadeIsNeverDeleted) {
+    // Ten backups dated after the clock, which was then set back.
+    for (int day = 1; day <= 11; ++day)
+        ASSERT_TRUE(InstallConfig(dir.path(), kName, QByteArray::number(day), At(day + 10)).ok);
+    const InstallResult result = InstallConfig(dir.path(), kName, "late", At(1));
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(ReadAll(result.backup), "11");
+    EXPECT_TRUE(result.removed.isEmpty());
+}
+
 TEST_F(Backups, TwoSavesInOneSecondKeepBoth) {
     for (const char* text : {"a", "b", "c"})
         ASSERT_TRUE(InstallConfig(dir.path(), kName, text, At(7, 5)).ok);
