@@ -65,7 +65,8 @@ QList<Backup> ListBackups(const QString& folder, const QString& name) {
     const auto options = QRegularExpression::NoPatternOption;
 #endif
     const QRegularExpression pattern(
-        QStringLiteral("^%1\\.(\\d{8}-\\d{6})(?:-(\\d+))?\\.bak$").arg(QRegularExpression::escape(name)), options);
+        QStringLiteral("^%1\\.(\\d{8}-\\d{6})(?:-(\\d+))?\\.bak$").arg(QRegularExpression::escape(name)),
+        options);
     struct Found {
         Backup backup;
         int counter;
@@ -77,7 +78,8 @@ QList<Backup> ListBackups(const QString& folder, const QString& name) {
         if (!match.hasMatch()) continue;
         const QDateTime time = QDateTime::fromString(match.captured(1), QLatin1String(kStampFormat));
         if (!time.isValid()) continue;
-        found << Found{{info.filePath(), time, info.size()}, match.captured(2).isEmpty() ? 1 : match.captured(2).toInt()};
+        found << Found{{info.filePath(), time, info.size()},
+                       match.captured(2).isEmpty() ? 1 : match.captured(2).toInt()};
     }
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
         if (a.backup.time != b.backup.time) return a.backup.time > b.backup.time;
@@ -89,7 +91,8 @@ QList<Backup> ListBackups(const QString& folder, const QString& name) {
     return backups;
 }
 
-InstallResult InstallConfig(const QString& folder, const QString& name, const QByteArray& bytes, const QDateTime& now) {
+InstallResult InstallConfig(const QString& folder, const QString& name, const QByteArray& bytes,
+                            const QDateTime& now) {
     const QString target = InFolder(folder, name);
     if (!FolderExists(folder)) return Failure(target, QStringLiteral("The folder does not exist."));
     const PathState state = ProbePath(target);
@@ -126,7 +129,8 @@ InstallResult InstallConfig(const QString& folder, const QString& name, const QB
     return result;
 }
 
-InstallResult RestoreBackup(const QString& folder, const QString& name, const QString& backupPath, const QDateTime& now) {
+InstallResult RestoreBackup(const QString& folder, const QString& name, const QString& backupPath,
+                            const QDateTime& now) {
     const ReadResult read = ReadWhole(backupPath);
     if (!read.ok) return Failure(InFolder(folder, name), read.reason);
     return InstallConfig(folder, name, read.bytes, now);

@@ -29,9 +29,9 @@ QList<Backup> ListBackups(const QString& folder, const QString& name);
 // What a save into a game folder did.
 struct InstallResult {
     bool ok = false;
-    QString reason;    // why it failed; nothing was changed then
-    QString path;      // the file written
-    QString backup;    // the old file's backup; empty when there was no old file or it was the same
+    QString reason;      // why it failed; nothing was changed then
+    QString path;        // the file written
+    QString backup;      // the old file's backup; empty when there was no old file or it was the same
     QStringList removed; // older backups deleted to keep the newest kBackupsKept
     explicit operator bool() const { return ok; }
 };

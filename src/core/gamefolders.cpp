@@ -47,7 +47,8 @@ constexpr Location kPlaces[] = {
     {Game::Quake2, Base::Home, System::Windows, "Saved Games/Nightdive Studios/Quake II/baseq2",
      "Quake II enhanced"},
     {Game::Quake2, Base::SteamLibrary, System::Any, "steamapps/common/Quake 2/baseq2", "Steam"},
-    {Game::Quake2, Base::SteamLibrary, System::Any, "steamapps/common/Quake 2/rerelease/baseq2", "Steam, enhanced"},
+    {Game::Quake2, Base::SteamLibrary, System::Any, "steamapps/common/Quake 2/rerelease/baseq2",
+     "Steam, enhanced"},
     {Game::Quake2, Base::Gog, System::Any, "Quake II/baseq2", "GOG"},
     {Game::Quake2, Base::Gog, System::Any, "Quake II/rerelease/baseq2", "GOG, enhanced"},
 
@@ -66,7 +67,8 @@ constexpr Location kPlaces[] = {
 constexpr const char* kQuakeData[] = {"pak0.pak"};
 constexpr const char* kHalfLifeData[] = {"liblist.gam", "halflife.wad"};
 constexpr const char* kQuake3Data[] = {"pak0.pk3"};
-const PerGame<std::span<const char* const>> kDataFiles = {{{kQuakeData, kQuakeData, kHalfLifeData, kQuake3Data}}};
+const PerGame<std::span<const char* const>> kDataFiles = {
+    {{kQuakeData, kQuakeData, kHalfLifeData, kQuake3Data}}};
 
 // The usual places of Steam's own folder under the home folder (native, Flatpak, macOS).
 constexpr const char* kSteamUnderHome[] = {".steam/steam", ".local/share/Steam",
@@ -87,10 +89,12 @@ QString EntryAnyCase(const QString& folder, const QString& name, bool wantFolder
 #ifdef Q_OS_WIN
     return {}; // the file system ignores case already
 #else
-    const QDir::Filters filter = (wantFolder ? QDir::Dirs : QDir::Files) | QDir::Hidden | QDir::NoDotAndDotDot;
+    const QDir::Filters filter =
+        (wantFolder ? QDir::Dirs : QDir::Files) | QDir::Hidden | QDir::NoDotAndDotDot;
     for (const QString& entry : QDir(folder).entryList(filter)) {
         const QString path = folder + QLatin1Char('/') + entry;
-        if (entry.compare(name, Qt::CaseInsensitive) == 0 && (wantFolder ? FolderExists(path) : FileExists(path)))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0 &&
+            (wantFolder ? FolderExists(path) : FileExists(path)))
             return path;
     }
     return {};
@@ -128,10 +132,14 @@ QStringList GogRoots(const FolderPlaces& places) {
 
 QStringList BaseFolders(const FolderPlaces& places, Base base, const QStringList& steamLibraries) {
     switch (base) {
-    case Base::Home: return {places.home};
-    case Base::AppData: return {places.appData};
-    case Base::SteamLibrary: return steamLibraries;
-    case Base::Gog: return GogRoots(places);
+    case Base::Home:
+        return {places.home};
+    case Base::AppData:
+        return {places.appData};
+    case Base::SteamLibrary:
+        return steamLibraries;
+    case Base::Gog:
+        return GogRoots(places);
     }
     return {};
 }
@@ -202,11 +210,21 @@ private:
             }
             const char escaped = m_text[m_at++];
             switch (escaped) {
-            case '\\': value += '\\'; break;
-            case '"': value += '"'; break;
-            case 'n': value += '\n'; break;
-            case 't': value += '\t'; break;
-            default: value += '\\', value += escaped; break;
+            case '\\':
+                value += '\\';
+                break;
+            case '"':
+                value += '"';
+                break;
+            case 'n':
+                value += '\n';
+                break;
+            case 't':
+                value += '\t';
+                break;
+            default:
+                value += '\\', value += escaped;
+                break;
             }
         }
         ++m_at; // the closing quote, if any
@@ -233,7 +251,8 @@ QByteArray ReadSmallFile(const QString& path) {
 
 #ifdef Q_OS_WIN
 QString SteamPathFromRegistry() {
-    const QSettings steam(QStringLiteral("HKEY_CURRENT_USER\\Software\\Valve\\Steam"), QSettings::NativeFormat);
+    const QSettings steam(QStringLiteral("HKEY_CURRENT_USER\\Software\\Valve\\Steam"),
+                          QSettings::NativeFormat);
     return steam.value(QStringLiteral("SteamPath")).toString();
 }
 #endif
@@ -343,12 +362,14 @@ QList<GameFolder> FindGameFolders(const FolderPlaces& places, std::optional<Game
             const QString canonical = Canonical(folder);
             if (seen.contains(canonical)) continue;
             seen << canonical;
-            found << GameFolder{place.game, canonical, QLatin1String(place.owner), HoldsGameFiles(place.game, canonical)};
+            found << GameFolder{place.game, canonical, QLatin1String(place.owner),
+                                HoldsGameFiles(place.game, canonical)};
         }
     }
     // In game order, each game's in table order.
-    std::stable_sort(found.begin(), found.end(),
-                     [](const GameFolder& a, const GameFolder& b) { return GameIndex(a.game) < GameIndex(b.game); });
+    std::stable_sort(found.begin(), found.end(), [](const GameFolder& a, const GameFolder& b) {
+        return GameIndex(a.game) < GameIndex(b.game);
+    });
     return found;
 }
 
@@ -414,12 +435,14 @@ struct StartFiles {
 constexpr PerGame<StartFiles> kStartFiles = {{{
     {"config.cfg", "Quake runs autoexec.cfg at every start, after config.cfg (through quake.rc: the original "
                    "engine, QuakeSpasm, vkQuake, Ironwail, DarkPlaces)."},
-    {"config.cfg", "Quake II runs autoexec.cfg at every start, after config.cfg (the original engine from the "
-                   "game's own baseq2 only; Yamagi Quake II and Q2PRO also from their own folder)."},
+    {"config.cfg",
+     "Quake II runs autoexec.cfg at every start, after config.cfg (the original engine from the "
+     "game's own baseq2 only; Yamagi Quake II and Q2PRO also from their own folder)."},
     {"config.cfg", "Half-Life runs autoexec.cfg at every start, after config.cfg (through valve.rc: Steam's "
                    "engine and Xash3D)."},
-    {"q3config.cfg", "Quake III Arena runs autoexec.cfg at every start, after q3config.cfg (the original engine "
-                     "and ioquake3)."},
+    {"q3config.cfg",
+     "Quake III Arena runs autoexec.cfg at every start, after q3config.cfg (the original engine "
+     "and ioquake3)."},
 }}};
 
 } // namespace

@@ -51,10 +51,12 @@ QList<FolderEntry> FolderEntries(Game game, const QList<GameFolder>& found) {
         if (folder.game == game) entries.append({folder.path, FolderLabel(folder), folder.hasGameFiles});
     }
     const QString remembered = RememberedGameFolder(game);
-    const bool listed = std::any_of(entries.begin(), entries.end(),
-                                    [&](const FolderEntry& entry) { return QDir(entry.path) == QDir(remembered); });
+    const bool listed = std::any_of(entries.begin(), entries.end(), [&](const FolderEntry& entry) {
+        return QDir(entry.path) == QDir(remembered);
+    });
     if (!remembered.isEmpty() && !listed && QFileInfo(remembered).isDir())
-        entries.prepend({remembered, QStringLiteral("Saved into before: %1").arg(QDir::toNativeSeparators(remembered))});
+        entries.prepend(
+            {remembered, QStringLiteral("Saved into before: %1").arg(QDir::toNativeSeparators(remembered))});
     return entries;
 }
 
@@ -74,8 +76,8 @@ int PreselectedIndex(Game game, const QList<FolderEntry>& entries) {
 bool IsPlainFileName(const QString& name) {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
     for (const QChar c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c == QLatin1Char('"') ||
-            c.unicode() < 0x20)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') ||
+            c == QLatin1Char('"') || c.unicode() < 0x20)
             return false;
     }
     return true;
@@ -84,7 +86,8 @@ bool IsPlainFileName(const QString& name) {
 QString KeptText(const InstallResult& result) {
     QString text;
     if (!result.backup.isEmpty())
-        text += QStringLiteral("\n\nThe file it replaced was kept as:\n%1").arg(QFileInfo(result.backup).fileName());
+        text += QStringLiteral("\n\nThe file it replaced was kept as:\n%1")
+                    .arg(QFileInfo(result.backup).fileName());
     if (!result.removed.isEmpty()) {
         QStringList names;
         for (const QString& path : result.removed)
@@ -107,7 +110,8 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
 
 // ---- SaveToGameDialog -------------------------------------------------------------------------
 
-SaveToGameDialog::SaveToGameDialog(AppContext& context, Game game, const QList<GameFolder>& found, QWidget* parent)
+SaveToGameDialog::SaveToGameDialog(AppContext& context, Game game, const QList<GameFolder>& found,
+                                   QWidget* parent)
     : QDialog(parent), m_context(context), m_game(game) {
     setObjectName(QStringLiteral("Frm_SaveToGame"));
     setWindowTitle(QStringLiteral("Save to Game"));
@@ -128,7 +132,8 @@ SaveToGameDialog::SaveToGameDialog(AppContext& context, Game game, const QList<G
     auto* otherRow = new QHBoxLayout;
     auto* none = new QLabel(this);
     none->setObjectName(QStringLiteral("Lbl_SaveToGameNone"));
-    if (entries.isEmpty()) none->setText(QStringLiteral("No folder of %1 was found: choose one.").arg(GameName(game)));
+    if (entries.isEmpty())
+        none->setText(QStringLiteral("No folder of %1 was found: choose one.").arg(GameName(game)));
     otherRow->addWidget(none, 1);
     QPushButton* other = Button(this, "Cmd_SaveToGameOther", QStringLiteral("&Other Folder..."));
     otherRow->addWidget(other);
@@ -137,7 +142,8 @@ SaveToGameDialog::SaveToGameDialog(AppContext& context, Game game, const QList<G
     const QString remembered = RememberedGameFile(game);
     const bool autoexec = remembered == QLatin1String(kAutoexecName);
     m_autoexec = new QRadioButton(
-        QStringLiteral("&%1, the file the game runs by itself at start").arg(QLatin1String(kAutoexecName)), this);
+        QStringLiteral("&%1, the file the game runs by itself at start").arg(QLatin1String(kAutoexecName)),
+        this);
     m_autoexec->setObjectName(QStringLiteral("Opt_SaveToGameAutoexec"));
     m_autoexec->setChecked(autoexec);
     layout->addWidget(m_autoexec);
@@ -202,14 +208,16 @@ void SaveToGameDialog::update() {
     if (m_autoexec->isChecked() || name.isEmpty())
         m_exec->clear();
     else
-        m_exec->setText(QStringLiteral("The game does not run %1 by itself. Add this line to %2, or type it in "
-                                       "the game's console: %3")
-                            .arg(name, QLatin1String(kAutoexecName), ExecLine(name)));
+        m_exec->setText(
+            QStringLiteral("The game does not run %1 by itself. Add this line to %2, or type it in "
+                           "the game's console: %3")
+                .arg(name, QLatin1String(kAutoexecName), ExecLine(name)));
     m_save->setEnabled(!folder().isEmpty() && !name.isEmpty());
 }
 
 void SaveToGameDialog::chooseOtherFolder() {
-    const QString chosen = m_context.prompter.chooseFolder(this, folder().isEmpty() ? QDir::homePath() : folder());
+    const QString chosen =
+        m_context.prompter.chooseFolder(this, folder().isEmpty() ? QDir::homePath() : folder());
     if (chosen.isEmpty()) return;
     for (int row = 0; row < m_folders->count(); ++row) {
         if (QDir(m_folders->item(row)->data(Qt::UserRole).toString()) == QDir(chosen)) {
@@ -226,18 +234,20 @@ void SaveToGameDialog::save() {
     const QString name = fileName();
     if (folder.isEmpty()) return;
     if (!IsPlainFileName(name)) {
-        m_context.prompter.message(this, Latin(ProgramTitle),
-                                   QStringLiteral("\"%1\" is not a file name: type a name without a folder, colon "
-                                                  "or quotes.")
-                                       .arg(name),
-                                   Prompter::Icon::Warning);
+        m_context.prompter.message(
+            this, Latin(ProgramTitle),
+            QStringLiteral("\"%1\" is not a file name: type a name without a folder, colon "
+                           "or quotes.")
+                .arg(name),
+            Prompter::Icon::Warning);
         return;
     }
     if (name.compare(GameOwnConfigName(m_game), Qt::CaseInsensitive) == 0 &&
-        !m_context.prompter.okCancel(this, Latin(ProgramTitle),
-                                     QStringLiteral("%1 writes %2 itself when it quits, over what is saved here. "
-                                                    "Save anyway?")
-                                         .arg(GameName(m_game), GameOwnConfigName(m_game))))
+        !m_context.prompter.okCancel(
+            this, Latin(ProgramTitle),
+            QStringLiteral("%1 writes %2 itself when it quits, over what is saved here. "
+                           "Save anyway?")
+                .arg(GameName(m_game), GameOwnConfigName(m_game))))
         return;
 
     const InstallResult result = InstallConfig(folder, name, GameConfigText(m_context.pages.page(m_game)));
@@ -248,7 +258,8 @@ void SaveToGameDialog::save() {
         return;
     }
     RememberGameFolder(m_game, folder, name);
-    QString text = QStringLiteral("The %1 config was saved as:\n%2").arg(GameName(m_game), QDir::toNativeSeparators(result.path));
+    QString text = QStringLiteral("The %1 config was saved as:\n%2")
+                       .arg(GameName(m_game), QDir::toNativeSeparators(result.path));
     text += KeptText(result);
     if (name != QLatin1String(kAutoexecName))
         text += QStringLiteral("\n\nAdd this line to %1, or type it in the game's console:\n%2")
@@ -362,7 +373,8 @@ void RestoreBackupDialog::showPreview() {
 }
 
 void RestoreBackupDialog::chooseOtherFolder() {
-    const QString chosen = m_context.prompter.chooseFolder(this, folder().isEmpty() ? QDir::homePath() : folder());
+    const QString chosen =
+        m_context.prompter.chooseFolder(this, folder().isEmpty() ? QDir::homePath() : folder());
     if (chosen.isEmpty()) return;
     for (int i = 0; i < m_folders->count(); ++i) {
         if (QDir(m_folders->itemData(i).toString()) == QDir(chosen)) {
@@ -380,10 +392,11 @@ void RestoreBackupDialog::restore() {
     const QString folder = this->folder();
     const QString name = m_name->text().trimmed();
     const QString saved = item->text(0);
-    if (!m_context.prompter.okCancel(this, windowTitle(),
-                                     QStringLiteral("Put the backup of %1 back as %2?\nThe current %2 is kept as a "
-                                                    "backup first.")
-                                         .arg(saved, name)))
+    if (!m_context.prompter.okCancel(
+            this, windowTitle(),
+            QStringLiteral("Put the backup of %1 back as %2?\nThe current %2 is kept as a "
+                           "backup first.")
+                .arg(saved, name)))
         return;
     const InstallResult result = RestoreBackup(folder, name, item->data(0, Qt::UserRole).toString());
     if (!result) {
@@ -408,7 +421,8 @@ namespace {
 
 template <class Dialog> void OpenForCurrentGame(AppContext& context) {
     const Game game = context.currentGame ? context.currentGame() : Game::Quake;
-    auto* dialog = new Dialog(context, game, FindGameFolders(CurrentFolderPlaces(), game), context.mainWindow);
+    auto* dialog =
+        new Dialog(context, game, FindGameFolders(CurrentFolderPlaces(), game), context.mainWindow);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

@@ -24,7 +24,8 @@ namespace vr {
 class SaveToGameDialog : public QDialog {
     Q_OBJECT
 public:
-    SaveToGameDialog(AppContext& context, Game game, const QList<GameFolder>& found, QWidget* parent = nullptr);
+    SaveToGameDialog(AppContext& context, Game game, const QList<GameFolder>& found,
+                     QWidget* parent = nullptr);
 
     QString folder() const;   // the selected folder; empty when none
     QString fileName() const; // autoexec.cfg or the name typed
@@ -52,7 +53,8 @@ private:
 class RestoreBackupDialog : public QDialog {
     Q_OBJECT
 public:
-    RestoreBackupDialog(AppContext& context, Game game, const QList<GameFolder>& found, QWidget* parent = nullptr);
+    RestoreBackupDialog(AppContext& context, Game game, const QList<GameFolder>& found,
+                        QWidget* parent = nullptr);
 
 public slots:
     void restore();

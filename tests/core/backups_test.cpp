@@ -132,7 +132,7 @@ TEST_F(Backups, ReadOnlyGameFolderLosesNothing) {
     ASSERT_TRUE(GiveTo(*user, Path(kName)));
     // A game folder the user may read but not add to, e.g. one installed for every user.
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
-                                                       QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+                                                      QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
     InstallResult result;
     {
         const FileAccessAs asUser(*user);

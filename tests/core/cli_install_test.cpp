@@ -25,7 +25,9 @@ protected:
         for (const char* folder : {"home", "data", "config"})
             ASSERT_TRUE(QDir(dir.path()).mkdir(QLatin1String(folder)));
     }
-    QString Path(const QString& relative) const { return QDir(dir.path()).canonicalPath() + QLatin1Char('/') + relative; }
+    QString Path(const QString& relative) const {
+        return QDir(dir.path()).canonicalPath() + QLatin1Char('/') + relative;
+    }
     QString Home() const { return Path(QStringLiteral("home")); }
     QString Data() const { return Path(QStringLiteral("data")); }
     void MakeFolder(const QString& relative, const QStringList& files = {}) {
@@ -79,7 +81,8 @@ TEST_F(CliInstall, WritesAutoexecKeepsTheOldOneAndRemembersTheFolder) {
     run = Install(QStringLiteral("q_1"));
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(ReadAll(ownFile), golden);
-    const QStringList backups = QDir(ownFolder).entryList({QStringLiteral("autoexec.cfg.*.bak")}, QDir::Files);
+    const QStringList backups =
+        QDir(ownFolder).entryList({QStringLiteral("autoexec.cfg.*.bak")}, QDir::Files);
     ASSERT_EQ(backups.size(), 1);
     EXPECT_EQ(ReadAll(ownFolder + QLatin1Char('/') + backups[0]), "bind x quit\r\n");
     // The second install over the same text made no second backup, so it reports none.
@@ -94,21 +97,33 @@ TEST_F(CliInstall, ExitCodes) {
         int exitCode;
         const char* err; // part of standard error
     } cases[] = {
-        {{QStringLiteral("install"), QStringLiteral("quake2"), QStringLiteral("--data"), Data()}, 1,
+        {{QStringLiteral("install"), QStringLiteral("quake2"), QStringLiteral("--data"), Data()},
+         1,
          "no game folder of Quake II found"},
-        {{QStringLiteral("install"), QStringLiteral("quake"), QStringLiteral("--folder"), blocked}, 1, "cannot write"},
-        {{QStringLiteral("install"), QStringLiteral("quake"), QStringLiteral("--folder"), Path(QStringLiteral("none"))},
-         2, "no folder"},
-        {{QStringLiteral("install"), QStringLiteral("quake"), QStringLiteral("--folder")}, 2, "--folder needs a value"},
-        {{QStringLiteral("install"), QStringLiteral("quake"), QStringLiteral("--output"), QStringLiteral("x.cfg")}, 2,
+        {{QStringLiteral("install"), QStringLiteral("quake"), QStringLiteral("--folder"), blocked},
+         1,
+         "cannot write"},
+        {{QStringLiteral("install"), QStringLiteral("quake"), QStringLiteral("--folder"),
+          Path(QStringLiteral("none"))},
+         2,
+         "no folder"},
+        {{QStringLiteral("install"), QStringLiteral("quake"), QStringLiteral("--folder")},
+         2,
+         "--folder needs a value"},
+        {{QStringLiteral("install"), QStringLiteral("quake"), QStringLiteral("--output"),
+          QStringLiteral("x.cfg")},
+         2,
          "--output belongs to \"config\""},
         {{QStringLiteral("install"), QStringLiteral("doom")}, 2, "unknown game doom"},
         {{QStringLiteral("install")}, 2, "missing GAME"},
-        {{QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--folder"), Home()}, 2,
+        {{QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--folder"), Home()},
+         2,
          "--folder belongs to \"install\""},
         {{QStringLiteral("folders"), QStringLiteral("doom")}, 2, "unknown game doom"},
         {{QStringLiteral("folders"), QStringLiteral("--data"), Data()}, 2, "takes no options"},
-        {{QStringLiteral("folders"), QStringLiteral("quake"), QStringLiteral("quake2")}, 2, "unexpected argument"},
+        {{QStringLiteral("folders"), QStringLiteral("quake"), QStringLiteral("quake2")},
+         2,
+         "unexpected argument"},
         {{QStringLiteral("folders")}, 0, "no game folders found"},
     };
     for (const auto& c : cases) {
@@ -122,8 +137,10 @@ TEST_F(CliInstall, ExitCodes) {
 
 TEST_F(CliInstall, FoldersListsOneLineEach) {
     MakeFolder(QStringLiteral(".yq2/baseq2"));
-    MakeFolder(QStringLiteral(".local/share/Steam/steamapps/common/Quake 3 Arena/baseq3"), {QStringLiteral("pak0.pk3")});
-    const QString steam = Home() + QStringLiteral("/.local/share/Steam/steamapps/common/Quake 3 Arena/baseq3");
+    MakeFolder(QStringLiteral(".local/share/Steam/steamapps/common/Quake 3 Arena/baseq3"),
+               {QStringLiteral("pak0.pk3")});
+    const QString steam =
+        Home() + QStringLiteral("/.local/share/Steam/steamapps/common/Quake 3 Arena/baseq3");
 
     Ran run = Cli({QStringLiteral("folders")});
     EXPECT_EQ(run.exitCode, 0);

@@ -37,15 +37,19 @@ TEST(SteamLibraryFile, EveryLibraryOfEitherFormat) {
         QByteArray text;
         QStringList expected;
     } cases[] = {
-        {"Linux, two libraries", ReadFixture(QStringLiteral("steam/libraryfolders.vdf")),
-         {QStringLiteral("/home/deck/.local/share/Steam"), QStringLiteral("/run/media/mmcblk0p1/SteamLibrary")}},
-        {"Windows, older format", ReadFixture(QStringLiteral("steam/libraryfolders_windows_old.vdf")),
+        {"Linux, two libraries",
+         ReadFixture(QStringLiteral("steam/libraryfolders.vdf")),
+         {QStringLiteral("/home/deck/.local/share/Steam"),
+          QStringLiteral("/run/media/mmcblk0p1/SteamLibrary")}},
+        {"Windows, older format",
+         ReadFixture(QStringLiteral("steam/libraryfolders_windows_old.vdf")),
          {QStringLiteral("D:\\SteamLibrary"), QStringLiteral("E:\\Games\\Steam Library")}},
         {"escaped quote, comment, bare tokens, a path key elsewhere",
          "libraryfolders { // Steam's own\n \"0\" { path \"C:\\\\Program Files (x86)\\\\Steam\" "
          "\"apps\" { \"path\" \"not a library\" } }\n \"1\" { \"PATH\" \"F:\\\\Say \\\"hi\\\"\" } }",
          {QStringLiteral("C:\\Program Files (x86)\\Steam"), QStringLiteral("F:\\Say \"hi\"")}},
-        {"cut off in the middle", "\"libraryfolders\" { \"0\" { \"path\" \"/a\" } \"1\" { \"path\" \"/b", 
+        {"cut off in the middle",
+         "\"libraryfolders\" { \"0\" { \"path\" \"/a\" } \"1\" { \"path\" \"/b",
          {QStringLiteral("/a"), QStringLiteral("/b")}},
         {"not a library file", "}}} {{ \"path\" \"/x\" \\", {}},
     };
@@ -85,17 +89,20 @@ TEST(GameFolders, FakeLinuxHomeWithTwoSteamLibraries) {
     const QList<GameFolder> found = FindGameFolders(UnixFolderPlaces(home));
     const QList<GameFolder> expected = {
         {Game::Quake, steam + QStringLiteral("/steamapps/common/Quake/ID1"), QStringLiteral("Steam"), true},
-        {Game::Quake, steam + QStringLiteral("/steamapps/common/Quake/rerelease/id1"), QStringLiteral("Steam, enhanced"), true},
+        {Game::Quake, steam + QStringLiteral("/steamapps/common/Quake/rerelease/id1"),
+         QStringLiteral("Steam, enhanced"), true},
         {Game::Quake2, home + QStringLiteral("/.yq2/baseq2"), QStringLiteral("Yamagi Quake II"), false},
         {Game::Quake2, home + QStringLiteral("/GOG Games/Quake II/baseq2"), QStringLiteral("GOG"), true},
-        {Game::HalfLife, card + QStringLiteral("/steamapps/common/Half-Life/valve"), QStringLiteral("Steam"), false},
-        {Game::Quake3, home + QStringLiteral("/.q3a/baseq3"), QStringLiteral("Quake III Arena, ioquake3"), false},
-        {Game::Quake3, card + QStringLiteral("/steamapps/common/Quake 3 Arena/baseq3"), QStringLiteral("Steam"), true},
+        {Game::HalfLife, card + QStringLiteral("/steamapps/common/Half-Life/valve"), QStringLiteral("Steam"),
+         false},
+        {Game::Quake3, home + QStringLiteral("/.q3a/baseq3"), QStringLiteral("Quake III Arena, ioquake3"),
+         false},
+        {Game::Quake3, card + QStringLiteral("/steamapps/common/Quake 3 Arena/baseq3"),
+         QStringLiteral("Steam"), true},
     };
     EXPECT_EQ(Describe(found), Describe(expected));
 
-    EXPECT_EQ(Describe(FindGameFolders(UnixFolderPlaces(home), Game::Quake3)),
-              Describe(expected.mid(5)));
+    EXPECT_EQ(Describe(FindGameFolders(UnixFolderPlaces(home), Game::Quake3)), Describe(expected.mid(5)));
     EXPECT_EQ(SteamLibraries(UnixFolderPlaces(home)), (QStringList{steam, card}));
 
     // The file dialogs' side bar: the same folders.
@@ -121,7 +128,8 @@ TEST(GameFolders, FakeWindowsProfileRegistryAndEnvironment) {
     Make(registrySteam, QStringLiteral("steamapps/common/Half-Life/valve"), {QStringLiteral("liblist.gam")});
     WriteAll(registrySteam + QStringLiteral("/steamapps/libraryfolders.vdf"),
              "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" +
-                 QString(library).replace(QLatin1Char('/'), QStringLiteral("\\\\")).toUtf8() + "\"\n\t}\n}\n");
+                 QString(library).replace(QLatin1Char('/'), QStringLiteral("\\\\")).toUtf8() +
+                 "\"\n\t}\n}\n");
     Make(library, QStringLiteral("steamapps/common/Quake 2/baseq2"), {QStringLiteral("pak0.pak")});
     Make(programs86, QStringLiteral("Steam/steamapps/common/Quake/id1"), {QStringLiteral("pak0.pak")});
     Make(programs86, QStringLiteral("GOG Galaxy/Games/Quake III Arena/baseq3"), {QStringLiteral("pak0.pk3")});
@@ -137,14 +145,19 @@ TEST(GameFolders, FakeWindowsProfileRegistryAndEnvironment) {
 
     const FolderPlaces places = WindowsFolderPlaces(windows(home), environment, registrySteam);
     const QList<GameFolder> expected = {
-        {Game::Quake, programs86 + QStringLiteral("/Steam/steamapps/common/Quake/id1"), QStringLiteral("Steam"), true},
+        {Game::Quake, programs86 + QStringLiteral("/Steam/steamapps/common/Quake/id1"),
+         QStringLiteral("Steam"), true},
         {Game::Quake, drive + QStringLiteral("/GOG Games/Quake/id1"), QStringLiteral("GOG"), false},
         {Game::Quake2, home + QStringLiteral("/Saved Games/Nightdive Studios/Quake II/baseq2"),
          QStringLiteral("Quake II enhanced"), false},
-        {Game::Quake2, library + QStringLiteral("/steamapps/common/Quake 2/baseq2"), QStringLiteral("Steam"), true},
-        {Game::HalfLife, registrySteam + QStringLiteral("/steamapps/common/Half-Life/valve"), QStringLiteral("Steam"), true},
-        {Game::Quake3, home + QStringLiteral("/AppData/Roaming/Quake3/baseq3"), QStringLiteral("ioquake3"), false},
-        {Game::Quake3, programs86 + QStringLiteral("/GOG Galaxy/Games/Quake III Arena/baseq3"), QStringLiteral("GOG"), true},
+        {Game::Quake2, library + QStringLiteral("/steamapps/common/Quake 2/baseq2"), QStringLiteral("Steam"),
+         true},
+        {Game::HalfLife, registrySteam + QStringLiteral("/steamapps/common/Half-Life/valve"),
+         QStringLiteral("Steam"), true},
+        {Game::Quake3, home + QStringLiteral("/AppData/Roaming/Quake3/baseq3"), QStringLiteral("ioquake3"),
+         false},
+        {Game::Quake3, programs86 + QStringLiteral("/GOG Galaxy/Games/Quake III Arena/baseq3"),
+         QStringLiteral("GOG"), true},
     };
     EXPECT_EQ(Describe(FindGameFolders(places)), Describe(expected));
 }

@@ -1,8 +1,8 @@
 // File > Save to Game... and File > Restore Backup...
 
 #include "backups.h"
-#include "paths.h"
 #include "dlg_harness.h"
+#include "paths.h"
 #include "savetogame.h"
 #include "window_harness.h"
 #include "writer.h"
@@ -91,13 +91,15 @@ void SaveToGameTest::savesIntoTheFolderKeepsTheOldAndRemembers() {
         SaveToGameDialog dialog(h.context, kGame, folders.found(), &h.main);
         auto* list = Child<QListWidget>(&dialog, "List_SaveToGameFolders");
         QCOMPARE(list->count(), 2);
-        QCOMPARE(list->item(0)->text(), QStringLiteral("Yamagi Quake II: %1").arg(QDir::toNativeSeparators(folders.own)));
+        QCOMPARE(list->item(0)->text(),
+                 QStringLiteral("Yamagi Quake II: %1").arg(QDir::toNativeSeparators(folders.own)));
         QCOMPARE(list->item(1)->text(),
                  QStringLiteral("Steam: %1  (game files)").arg(QDir::toNativeSeparators(folders.game)));
         // Nothing remembered: the folder with the game's files.
         QCOMPARE(dialog.folder(), folders.game);
         QVERIFY(Child<QRadioButton>(&dialog, "Opt_SaveToGameAutoexec")->isChecked());
-        QVERIFY(Child<QLabel>(&dialog, "Lbl_SaveToGameStart")->text().contains(QStringLiteral("autoexec.cfg")));
+        QVERIFY(
+            Child<QLabel>(&dialog, "Lbl_SaveToGameStart")->text().contains(QStringLiteral("autoexec.cfg")));
         Child<QPushButton>(&dialog, "Cmd_SaveToGameSave")->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
@@ -121,12 +123,14 @@ void SaveToGameTest::savesIntoTheFolderKeepsTheOldAndRemembers() {
         name->setFocus();
         QTest::keyClicks(name, QStringLiteral("my binds.cfg"));
         QVERIFY(Child<QRadioButton>(&dialog, "Opt_SaveToGameOther")->isChecked());
-        QVERIFY(Child<QLabel>(&dialog, "Lbl_SaveToGameExec")->text().endsWith(QStringLiteral("exec \"my binds.cfg\"")));
+        QVERIFY(Child<QLabel>(&dialog, "Lbl_SaveToGameExec")
+                    ->text()
+                    .endsWith(QStringLiteral("exec \"my binds.cfg\"")));
         Child<QPushButton>(&dialog, "Cmd_SaveToGameSave")->click();
     }
     QCOMPARE(Entries(folders.own), QStringList{QStringLiteral("my binds.cfg")});
-    QVERIFY(h.prompter.messages.back().text.endsWith(
-        QStringLiteral("Add this line to autoexec.cfg, or type it in the game's console:\nexec \"my binds.cfg\"")));
+    QVERIFY(h.prompter.messages.back().text.endsWith(QStringLiteral(
+        "Add this line to autoexec.cfg, or type it in the game's console:\nexec \"my binds.cfg\"")));
     {
         SaveToGameDialog dialog(h.context, kGame, folders.found(), &h.main);
         QCOMPARE(dialog.folder(), folders.own);
@@ -174,7 +178,8 @@ void SaveToGameTest::namesTheGameCannotUseOrOverwrites() {
     h.prompter.okCancelAnswers = {false, true};
     save->click();
     QCOMPARE(h.prompter.messages.back().text,
-             QStringLiteral("Quake II writes config.cfg itself when it quits, over what is saved here. Save anyway?"));
+             QStringLiteral(
+                 "Quake II writes config.cfg itself when it quits, over what is saved here. Save anyway?"));
     QCOMPARE(Entries(folders.game), QStringList());
     QVERIFY(dialog.isVisible() || dialog.result() != QDialog::Accepted);
     save->click();
@@ -198,8 +203,9 @@ void SaveToGameTest::readOnlyFolderLosesNothing() {
     }
     QCOMPARE(h.prompter.messages.size(), size_t(1));
     QCOMPARE(h.prompter.messages[0].icon, Prompter::Icon::Warning);
-    QVERIFY2(h.prompter.messages[0].text.startsWith(QStringLiteral("The file \"%1\" could not be saved.\n")
-                                                        .arg(QDir::toNativeSeparators(folder + QStringLiteral("/autoexec.cfg")))),
+    QVERIFY2(h.prompter.messages[0].text.startsWith(
+                 QStringLiteral("The file \"%1\" could not be saved.\n")
+                     .arg(QDir::toNativeSeparators(folder + QStringLiteral("/autoexec.cfg")))),
              qPrintable(h.prompter.messages[0].text));
     QVERIFY(h.prompter.messages[0].text.endsWith(QStringLiteral("\nNothing in the folder was changed.")));
     QVERIFY(dialog.isVisible());
@@ -235,8 +241,9 @@ void SaveToGameTest::restoresABackup() {
     h.prompter.okCancelAnswers = {false};
     restore->click();
     QCOMPARE(h.prompter.messages.back().text,
-             QStringLiteral("Put the backup of 2024-03-02 09:00:00 back as autoexec.cfg?\nThe current autoexec.cfg is "
-                            "kept as a backup first."));
+             QStringLiteral(
+                 "Put the backup of 2024-03-02 09:00:00 back as autoexec.cfg?\nThe current autoexec.cfg is "
+                 "kept as a backup first."));
     QCOMPARE(Harness::read(folders.game + QLatin1Char('/') + name), QByteArray("three\r\n"));
 
     restore->click();
@@ -250,7 +257,8 @@ void SaveToGameTest::restoresABackup() {
     // Another folder: no backups there.
     Child<QComboBox>(&dialog, "Combo_RestoreFolder")->setCurrentIndex(0);
     QCOMPARE(list->topLevelItemCount(), 0);
-    QCOMPARE(Child<QLabel>(&dialog, "Lbl_RestoreNone")->text(), QStringLiteral("No backups of autoexec.cfg in this folder."));
+    QCOMPARE(Child<QLabel>(&dialog, "Lbl_RestoreNone")->text(),
+             QStringLiteral("No backups of autoexec.cfg in this folder."));
     QVERIFY(!restore->isEnabled());
 }
 
