@@ -13,7 +13,7 @@ cmake --build --preset fuzz
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for target in fuzz_defaults fuzz_import fuzz_pathfile; do
+for target in fuzz_defaults fuzz_import fuzz_pathfile fuzz_steamlibraries; do
   corpus=$work/${target#fuzz_}
   mkdir -p "$corpus"
   echo "== $target for ${seconds}s"

@@ -1,8 +1,10 @@
 // vevaruza-rore-cli: writes one game's config file, built as the desktop program builds its page at
 // start-up, without opening a window; or the game's alias snippets as a config.
 
+#include "backups.h"
 #include "defaults.h"
 #include "gameown.h"
+#include "gamefolders.h"
 #include "games.h"
 #include "importer.h"
 #include "layouts.h"
@@ -11,6 +13,7 @@
 #include "writer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -56,6 +59,8 @@ QString HelpText() {
                "                 [--output FILE]\n"
                "       %1 import GAME FILE [--data DIR]\n"
                "       %1 snippets GAME [--output FILE]\n"
+               "       %1 install GAME [--folder DIR] [--data DIR]\n"
+               "       %1 folders [GAME]\n"
                "config: writes GAME's config file, byte for byte as Save As writes it, for the page that\n"
                "start-up builds: the initial selections, then the defaults saved in the data folder.\n"
                "import: reads the config FILE as GAME's console reads it into a page set to the game's own\n"
@@ -63,6 +68,12 @@ QString HelpText() {
                "what the page cannot hold goes into its alias text. A summary goes to standard error.\n"
                "snippets: writes GAME's alias snippets, each as a comment line with its description, its\n"
                "lines and a blank line: itself a config the game can execute.\n"
+               "install: writes the config that \"config\" writes as autoexec.cfg, the file the game runs\n"
+               "at every start, into DIR or the game folder the desktop program saved into last (else the\n"
+               "first one found that holds the game's files); an old autoexec.cfg is kept beside it as\n"
+               "autoexec.cfg.YYYYMMDD-HHMMSS.bak, the ten newest of those are kept.\n"
+               "folders: lists the game folders found (per-user folders of the engines, Steam libraries,\n"
+               "GOG), one a line: GAME, engine or store, \"game files\" or \"settings only\", the folder.\n"
                "\n"
                "  GAME             %2\n"
                "  --game-settings  then set every setting to the game's own value, as Edit > Use Game's\n"
@@ -73,13 +84,14 @@ QString HelpText() {
                "                   slots without a key, as Edit > Leave Out the Game's Own Values does\n"
                "  --data DIR       folder of the Numeric and Alias files (default: the data folder\n"
                "                   that the desktop program installed beside this one uses)\n"
+               "  --folder DIR     the game folder to install into\n"
                "  --output FILE    file to write; standard output when absent or \"-\"; a device or\n"
                "                   FIFO is written to, never replaced\n"
                "  --help           show this text\n"
                "  --version        show the version\n"
                "\n"
                "Exit status: 0 written, 1 the output could not be written (import: FILE could not be read\n"
-               "or the defaults could not be saved), 2 wrong usage.\n"
+               "or the defaults could not be saved; install: no game folder found), 2 wrong usage.\n"
                "Defaults that cannot be read or applied are reported and the config is still written.\n")
         .arg(QLatin1String(kProgram), QLatin1String(kGameChoices));
 }
@@ -89,6 +101,7 @@ struct Options {
     QString game;
     std::optional<QString> data;
     std::optional<QString> output;
+    std::optional<QString> folder;
     bool standardKeys = false;
     bool gameSettings = false;
     bool leaveOut = false;
@@ -152,6 +165,42 @@ int ImportIntoDefaults(Game game, const QString& file, const QString& dataFolder
     return Success;
 }
 
+// install GAME: the config as autoexec.cfg in a game folder, the old one kept as a backup.
+int InstallIntoGame(Game game, const QByteArray& text, const std::optional<QString>& named) {
+    const QString folder = named ? *named : DefaultGameFolder(game, FindGameFolders(CurrentFolderPlaces(), game));
+    if (folder.isEmpty()) {
+        Print(stderr, QStringLiteral("%1: no game folder of %2 found; name one with --folder\n")
+                          .arg(QLatin1String(kProgram), QLatin1String(GameDefOf(game).name)));
+        return OutputFailed;
+    }
+    const InstallResult result = InstallConfig(folder, QLatin1String(kAutoexecName), text);
+    if (!result) {
+        Print(stderr, QStringLiteral("%1: cannot write %2: %3\n")
+                          .arg(QLatin1String(kProgram), QDir::toNativeSeparators(result.path), result.reason));
+        return OutputFailed;
+    }
+    RememberGameFolder(game, folder, QLatin1String(kAutoexecName));
+    Print(stdout, QStringLiteral("wrote %1\n").arg(QDir::toNativeSeparators(result.path)));
+    if (!result.backup.isEmpty())
+        Print(stdout, QStringLiteral("kept the old file as %1\n").arg(QDir::toNativeSeparators(result.backup)));
+    for (const QString& removed : result.removed)
+        Print(stdout, QStringLiteral("removed the older backup %1\n").arg(QDir::toNativeSeparators(removed)));
+    return Success;
+}
+
+// folders [GAME]: one line per game folder found.
+int ListGameFolders(std::optional<Game> game) {
+    const QList<GameFolder> found = FindGameFolders(CurrentFolderPlaces(), game);
+    for (const GameFolder& folder : found) {
+        Print(stdout, QStringLiteral("%1\t%2\t%3\t%4\n")
+                          .arg(QLatin1String(GameDefOf(folder.game).word), folder.owner,
+                               QLatin1String(folder.hasGameFiles ? "game files" : "settings only"),
+                               QDir::toNativeSeparators(folder.path)));
+    }
+    if (found.isEmpty()) Print(stderr, QStringLiteral("%1: no game folders found\n").arg(QLatin1String(kProgram)));
+    return Success;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -199,6 +248,9 @@ int main(int argc, char** argv) {
         if (TakeValue(args, i, QStringLiteral("--data"), value, error)) {
             if (!error.isEmpty()) return UsageError(error);
             options.data = value;
+        } else if (TakeValue(args, i, QStringLiteral("--folder"), value, error)) {
+            if (!error.isEmpty()) return UsageError(error);
+            options.folder = value;
         } else if (TakeValue(args, i, QStringLiteral("--output"), value, error)) {
             if (!error.isEmpty()) return UsageError(error);
             if (value.isEmpty()) return UsageError(QStringLiteral("--output needs a file name"));
@@ -209,11 +261,28 @@ int main(int argc, char** argv) {
     }
 
     if (positional.isEmpty())
-        return UsageError(QStringLiteral("missing command \"config\", \"import\" or \"snippets\""));
+        return UsageError(QStringLiteral("missing command \"config\", \"import\", \"snippets\", \"install\" or \"folders\""));
     const bool snippets = positional[0] == QLatin1String("snippets");
     const bool importing = positional[0] == QLatin1String("import");
-    if (positional[0] != QLatin1String("config") && !snippets && !importing)
+    const bool installing = positional[0] == QLatin1String("install");
+    if (positional[0] == QLatin1String("folders")) {
+        if (options.data || options.output || options.folder || options.standardKeys)
+            return UsageError(QStringLiteral("\"folders\" takes no options"));
+        if (positional.size() > 2) return UsageError(QStringLiteral("unexpected argument %1").arg(positional[2]));
+        if (positional.size() < 2) return ListGameFolders(std::nullopt);
+        const std::optional<Game> game = GameFromWord(positional[1]);
+        if (!game) return GameUsageError(QStringLiteral("unknown game %1").arg(positional[1]));
+        return ListGameFolders(*game);
+    }
+    if (positional[0] != QLatin1String("config") && !snippets && !importing && !installing)
         return UsageError(QStringLiteral("unknown command %1").arg(positional[0]));
+    if (options.folder && !installing)
+        return UsageError(QStringLiteral("--folder belongs to \"install\", not \"%1\"").arg(positional[0]));
+    if (installing && (options.output || options.standardKeys))
+        return UsageError(QStringLiteral("%1 belongs to \"config\", not \"install\"")
+                              .arg(QLatin1String(options.output ? "--output" : "--standard-keys")));
+    if (options.folder && !FolderExists(*options.folder))
+        return UsageError(QStringLiteral("no folder %1").arg(*options.folder));
     if (positional.size() < 2) return GameUsageError(QStringLiteral("missing GAME"));
     const qsizetype arguments = importing ? 3 : 2;
     if (positional.size() < arguments) return UsageError(QStringLiteral("missing FILE"));
@@ -261,5 +330,7 @@ int main(int argc, char** argv) {
     if (options.standardKeys) ApplyStandardLayout(pages, *game);
     pages.duplicateRuleActive = true;
 
-    return WriteOutput(options.output, GameConfigText(page, {options.leaveOut}));
+    const QString text = GameConfigText(page, {options.leaveOut});
+    if (installing) return InstallIntoGame(*game, text, options.folder);
+    return WriteOutput(options.output, text);
 }

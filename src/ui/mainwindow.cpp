@@ -9,6 +9,7 @@
 #include "look.h"
 #include "paths.h"
 #include "preferences.h"
+#include "savetogame.h"
 #include "snippetmenu.h"
 #include "splash.h"
 #include "twips.h"
@@ -129,6 +130,10 @@ void MainWindow::buildMenus() {
     connect(m_saveDefault, &QAction::triggered, m_commands, &Commands::openSaveAsDefault);
     m_saveAs = add(file, {"mnu_file_save_as", QT_TRANSLATE_NOOP("MainWindow", "Save &As..."), QKeySequence(Qt::Key_F12)});
     connect(m_saveAs, &QAction::triggered, m_commands, &Commands::saveAs);
+    m_saveToGame = add(file, {"mnu_file_save_to_game", QT_TRANSLATE_NOOP("MainWindow", "Save to &Game..."), QKeySequence(Qt::CTRL | Qt::Key_G)});
+    connect(m_saveToGame, &QAction::triggered, this, [this] { OpenSaveToGame(m_context); });
+    connect(add(file, {"mnu_file_restore_backup", QT_TRANSLATE_NOOP("MainWindow", "&Restore Backup..."), {}}), &QAction::triggered, this,
+            [this] { OpenRestoreBackup(m_context); });
     m_import = add(file, {"mnu_file_import", QT_TRANSLATE_NOOP("MainWindow", "&Import Config..."), QKeySequence(Qt::CTRL | Qt::Key_I)});
     connect(m_import, &QAction::triggered, m_commands, &Commands::importConfig);
     separator(file, "mnu_blank(1)");
@@ -208,7 +213,7 @@ void MainWindow::openKeyboardMap() {
 }
 
 void MainWindow::showEditor(bool shown) {
-    for (QAction* action : {m_removeDefaults, m_saveAs, m_import, m_saveDefault, m_editMenu->menuAction()})
+    for (QAction* action : {m_removeDefaults, m_saveAs, m_saveToGame, m_import, m_saveDefault, m_editMenu->menuAction()})
         action->setEnabled(!shown);
     m_tabs->setVisible(!shown);
     m_editor->setVisible(shown);

@@ -83,6 +83,7 @@ private:
     QMenu* m_editMenu = nullptr;
     QAction* m_saveDefault = nullptr;
     QAction* m_saveAs = nullptr;
+    QAction* m_saveToGame = nullptr;
     QAction* m_import = nullptr;
     QAction* m_removeDefaults = nullptr;
     QPointer<ConfigPreview> m_preview;

@@ -119,4 +119,14 @@ QString WidgetPrompter::savePicture(QWidget* parent, const QString& suggestedNam
     return dialog.selectedFiles().constFirst();
 }
 
+QString WidgetPrompter::chooseFolder(QWidget* parent, const QString& start) {
+    QFileDialog dialog(parent, QStringLiteral("Choose a Game Folder"), start);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    AddGameFolders(dialog, QDir::homePath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace vr

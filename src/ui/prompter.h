@@ -50,6 +50,10 @@ public:
         (void)suggestedName;
         return {};
     }
+    // A folder chosen in the folder dialog, starting at `start`; empty when cancelled.
+    virtual QString chooseFolder(QWidget* parent, const QString& start) {
+        Q_UNUSED(parent) Q_UNUSED(start) return {};
+    }
 };
 
 // The real boxes and the real file dialog.
@@ -63,6 +67,7 @@ public:
     FileChoice openConfig(QWidget* parent) override;
     FileChoice saveConfig(QWidget* parent) override;
     QString savePicture(QWidget* parent, const QString& suggestedName) override;
+    QString chooseFolder(QWidget* parent, const QString& start) override;
 };
 
 inline constexpr const char* FileDialogTitle = QT_TRANSLATE_NOOP("FileDialog", "Save Config as...");

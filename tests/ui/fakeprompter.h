@@ -22,6 +22,7 @@ public:
     int fileDialogs = 0;
     std::deque<int> chooseAnswers; // next answers to choose(); the first button when empty
     QList<QStringList> chooseButtons; // the buttons of every choose(), in order
+    std::deque<QString> folderAnswers; // next answers to chooseFolder(); cancelled when empty
 
     void message(QWidget*, const QString& title, const QString& text, Icon icon = Icon::None) override {
         messages.push_back({title, text, icon});
@@ -47,6 +48,12 @@ public:
     QString savePicture(QWidget*, const QString& suggestedName) override {
         pictureName = suggestedName;
         return nextFile().path;
+    }
+    QString chooseFolder(QWidget*, const QString&) override {
+        if (folderAnswers.empty()) return {};
+        const QString folder = folderAnswers.front();
+        folderAnswers.pop_front();
+        return folder;
     }
 
 private:

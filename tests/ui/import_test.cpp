@@ -109,7 +109,8 @@ void ImportTest::menuItemAfterSaveAs() {
     for (QAction* action : file->actions())
         names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
     QCOMPARE(names, (QStringList{"mnu_file_open", "mnu_file_save_default", "mnu_file_save_as",
-                                 "mnu_file_import", "-", "mnu_file_exit"}));
+                                 "mnu_file_save_to_game", "mnu_file_restore_backup", "mnu_file_import", "-",
+                                 "mnu_file_exit"}));
     auto* import = window.findChild<QAction*>(QStringLiteral("mnu_file_import"));
     QCOMPARE(import->text(), QStringLiteral("&Import Config..."));
     QCOMPARE(import->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
@@ -136,8 +137,13 @@ void ImportTest::menuItemAfterSaveAs() {
 
 void ImportTest::dialogListsGameFolders() {
     QTemporaryDir home;
-    QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".q3a/baseq3")));
-    const QString games = QDir(home.path() + QStringLiteral("/.q3a/baseq3")).canonicalPath();
+#ifdef Q_OS_WIN
+    const QString folder = QStringLiteral("Saved Games/Nightdive Studios/Quake/id1");
+#else
+    const QString folder = QStringLiteral(".q3a/baseq3");
+#endif
+    QVERIFY(QDir(home.path()).mkpath(folder));
+    const QString games = QDir(home.path() + QLatin1Char('/') + folder).canonicalPath();
     {
         QFileDialog dialog;
         PrepareFileDialog(dialog, FileDialogMode::Open);
