@@ -330,7 +330,7 @@ int main(int argc, char** argv) {
     if (options.standardKeys) ApplyStandardLayout(pages, *game);
     pages.duplicateRuleActive = true;
 
-    const QString text = GameConfigText(page, {options.leaveOut});
+    const QByteArray text = GameConfigText(page, {options.leaveOut});
     if (installing) return InstallIntoGame(*game, text, options.folder);
     return WriteOutput(options.output, text);
 }
