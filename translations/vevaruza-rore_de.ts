@@ -449,6 +449,14 @@ Der eigene Alias-Text der Datei wurde unverändert übernommen.</translation>
         <source>Loading Complete. Standby...</source>
         <translation>Laden abgeschlossen. Bitte warten...</translation>
     </message>
+    <message>
+        <source>Save to &amp;Game...</source>
+        <translation>Ins &amp;Spiel speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Backup...</source>
+        <translation>Sicherung &amp;wiederherstellen...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

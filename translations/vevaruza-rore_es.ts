@@ -449,6 +449,14 @@ El texto de alias propio del archivo se recuperó tal cual.</translation>
         <source>Loading Complete. Standby...</source>
         <translation>Carga completa. Espera...</translation>
     </message>
+    <message>
+        <source>Save to &amp;Game...</source>
+        <translation>Guardar en el &amp;juego...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Backup...</source>
+        <translation>&amp;Restaurar copia...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -449,6 +449,14 @@ Le texte d&apos;alias propre au fichier a été repris tel quel.</translation>
         <source>Loading Complete. Standby...</source>
         <translation>Chargement terminé. Patientez...</translation>
     </message>
+    <message>
+        <source>Save to &amp;Game...</source>
+        <translation>Enregistrer dans le &amp;jeu...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Backup...</source>
+        <translation>&amp;Restaurer une sauvegarde...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -449,6 +449,14 @@ Własny tekst aliasów pliku przejęto bez zmian.</translation>
         <source>Loading Complete. Standby...</source>
         <translation>Wczytano. Proszę czekać...</translation>
     </message>
+    <message>
+        <source>Save to &amp;Game...</source>
+        <translation>Zapisz do &amp;gry...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Backup...</source>
+        <translation>P&amp;rzywróć kopię...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -449,6 +449,14 @@ O texto de alias do próprio arquivo foi recuperado como estava.</translation>
         <source>Loading Complete. Standby...</source>
         <translation>Carregamento concluído. Aguarde...</translation>
     </message>
+    <message>
+        <source>Save to &amp;Game...</source>
+        <translation>Salvar no &amp;jogo...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Backup...</source>
+        <translation>&amp;Restaurar backup...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

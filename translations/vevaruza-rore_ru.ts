@@ -449,6 +449,14 @@ The file&apos;s own alias text was taken back as it was.</source>
         <source>Loading Complete. Standby...</source>
         <translation>Загрузка завершена. Подождите...</translation>
     </message>
+    <message>
+        <source>Save to &amp;Game...</source>
+        <translation>Сохранить в &amp;игру...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Backup...</source>
+        <translation>&amp;Восстановить копию...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
