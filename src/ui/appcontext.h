@@ -11,6 +11,8 @@
 
 namespace vr {
 
+class UndoHistory;
+
 // The five modeless dialogs, each open at most once. The order is the one in which the main
 // window hands them the focus and in which shut-down closes them.
 enum DialogId : int { DlgApply, DlgDefault, DlgLoad, DlgRemove, DlgReset, DialogCount };
@@ -23,6 +25,7 @@ struct AppContext {
     QWidget* mainWindow = nullptr;
     std::function<Game()> currentGame;
     std::array<QPointer<QWidget>, DialogCount> dialogs{};
+    UndoHistory* history = nullptr; // the main window's; none where a test runs commands alone
 };
 
 } // namespace vr

@@ -4,8 +4,9 @@
 #include "importer.h"
 #include "layouts.h"
 #include "look.h"
-#include "paths.h"
-#include "writer.h"
+#include "saveas.h"
+#include "undo.h"
+#include "unsaved.h"
 
 #include <QFileInfo>
 
@@ -25,20 +26,15 @@ void Reopen(AppContext& context, DialogId id, Args... args) {
 Commands::Commands(AppContext& context, QObject* parent) : QObject(parent), m_context(context) {}
 
 void Commands::saveAs() {
-    QWidget* parent = m_context.mainWindow;
-    const QString path = m_context.prompter.saveConfig(parent).path;
-    if (path.isEmpty()) return;
-    if (FileExists(path) && !AskOverwrite(m_context, parent)) return;
-    const Game game = m_context.currentGame ? m_context.currentGame() : Game::Quake;
-    if (const FileResult written = WriteGameConfig(path, m_context.pages.page(game)); !written)
-        WarnAboutFile(m_context, parent, FileProblemText(path, QStringLiteral("saved"), written.reason));
+    SaveGameConfigAs(m_context);
 }
 
 void Commands::importConfig() {
     QWidget* parent = m_context.mainWindow;
+    const Game game = m_context.currentGame ? m_context.currentGame() : Game::Quake;
+    if (!KeepOrDropChanges(m_context, parent, {game}, QStringLiteral("the import"))) return;
     const QString path = m_context.prompter.openConfig(parent).path;
     if (path.isEmpty()) return;
-    const Game game = m_context.currentGame ? m_context.currentGame() : Game::Quake;
     // Read in full before the page is touched: a file that cannot be read changes nothing.
     const ParseResult read = ReadConfigFile(game, path);
     if (!read) {
@@ -46,13 +42,13 @@ void Commands::importConfig() {
         return;
     }
     GameSettings& page = m_context.pages.page(game);
-    ResetGameSettings(m_context.pages, game);
-    ApplyInitialSelections(page);
     ImportSummary summary;
-    {
+    RunPageCommand(m_context, QStringLiteral("Import Config"), [&] {
+        ResetGameSettings(m_context.pages, game);
+        ApplyInitialSelections(page);
         const QuietDuplicateRule quiet(m_context.pages);
         summary = ApplyImport(page, read.config);
-    }
+    });
     m_context.prompter.message(parent, Latin(ProgramTitle), ImportSummaryText(summary, QFileInfo(path).fileName(), game),
                                Prompter::Icon::Information);
 }
@@ -68,7 +64,7 @@ void Commands::useStandardKeys() {
     const QString question = QStringLiteral("Replace the keys of %1 with the standard layout?")
                                  .arg(Latin(GameDefOf(game).name));
     if (!m_context.prompter.okCancel(m_context.mainWindow, Latin(ProgramTitle), question)) return;
-    ApplyStandardLayout(m_context.pages, game);
+    RunPageCommand(m_context, QStringLiteral("Use Standard Keys"), [&] { ApplyStandardLayout(m_context.pages, game); });
 }
 
 } // namespace vr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QFileDialog;
 class QWidget;
@@ -21,6 +22,12 @@ public:
     // A message box with OK (the default) and Cancel; true for OK.
     virtual bool okCancel(QWidget* parent, const QString& title, const QString& text) = 0;
 
+    // A question with its own buttons: the first is the default, the last is what Esc and the
+    // close box choose. Returns the position of the button chosen.
+    virtual int choose(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons) {
+        return okCancel(parent, title, text) ? 0 : static_cast<int>(buttons.size()) - 1;
+    }
+
     // The file dialog, titled "Save Config as...", with an empty folder and name each time and the
     // config-file filter. An empty path means the user cancelled.
     struct FileChoice {
@@ -31,9 +38,13 @@ public:
     virtual FileChoice saveFile(QWidget* parent) = 0;
 
     // The same dialogs for a game's config (Import Config, Save As): the side bar also lists the
-    // games' config folders found on this machine.
+    // games' config folders found on this machine. Save As starts in the folder of `suggested`
+    // with its file name filled in (a bare name: in the dialog's own folder).
     virtual FileChoice openConfig(QWidget* parent) { return openFile(parent); }
-    virtual FileChoice saveConfig(QWidget* parent) { return saveFile(parent); }
+    virtual FileChoice saveConfig(QWidget* parent, const QString& suggested) {
+        Q_UNUSED(suggested);
+        return saveFile(parent);
+    }
 };
 
 // The real boxes and the real file dialog.
@@ -41,10 +52,11 @@ class WidgetPrompter : public Prompter {
 public:
     void message(QWidget* parent, const QString& title, const QString& text, Icon icon = Icon::None) override;
     bool okCancel(QWidget* parent, const QString& title, const QString& text) override;
+    int choose(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons) override;
     FileChoice openFile(QWidget* parent) override;
     FileChoice saveFile(QWidget* parent) override;
     FileChoice openConfig(QWidget* parent) override;
-    FileChoice saveConfig(QWidget* parent) override;
+    FileChoice saveConfig(QWidget* parent, const QString& suggested) override;
 };
 
 inline constexpr const char* FileDialogTitle = "Save Config as...";

@@ -16,10 +16,13 @@ public:
         QString text;
         Icon icon;
     };
-    std::vector<Shown> messages;       // every message() and okCancel(), in order
+    std::vector<Shown> messages;       // every message(), okCancel() and choose(), in order
     std::deque<bool> okCancelAnswers;  // next answers to okCancel(); OK when empty
     std::deque<FileChoice> fileAnswers; // next answers to openFile()/saveFile(); cancelled when empty
     int fileDialogs = 0;
+    std::deque<int> choiceAnswers;      // next answers to choose(); the last button when empty
+    std::vector<QStringList> choices;   // the buttons of every choose(), in order
+    std::vector<QString> suggestions;   // what every saveConfig() suggested
 
     void message(QWidget*, const QString& title, const QString& text, Icon icon = Icon::None) override {
         messages.push_back({title, text, icon});
@@ -31,8 +34,20 @@ public:
         okCancelAnswers.pop_front();
         return answer;
     }
+    int choose(QWidget*, const QString& title, const QString& text, const QStringList& buttons) override {
+        messages.push_back({title, text, Icon::None});
+        choices.push_back(buttons);
+        if (choiceAnswers.empty()) return static_cast<int>(buttons.size()) - 1;
+        const int answer = choiceAnswers.front();
+        choiceAnswers.pop_front();
+        return answer;
+    }
     FileChoice openFile(QWidget*) override { return nextFile(); }
     FileChoice saveFile(QWidget*) override { return nextFile(); }
+    FileChoice saveConfig(QWidget*, const QString& suggested) override {
+        suggestions.push_back(suggested);
+        return nextFile();
+    }
 
 private:
     FileChoice nextFile() {
