@@ -73,6 +73,7 @@ MainWindow::MainWindow(Prompter& prompter, QWidget* parent)
     m_context.currentGame = [this] { return currentGame(); };
     m_history = new UndoHistory(m_pages, this);
     m_context.history = m_history;
+    connect(qApp, &QApplication::focusChanged, m_history, &UndoHistory::endEdits);
 
     auto* client = new QWidget(this);
     client->setFixedSize(Px(7485), Px(6030));

@@ -15,7 +15,7 @@ namespace {
 constexpr int kWholePage = -1;
 constexpr int kSettingKeys = 1000; // a slot's key is its number, a setting's this plus its number
 
-enum StepFlag { Continuous = 1, JoinsSlot = 2 };
+enum StepFlag { OneControl = 1 };
 
 QString Plain(const char* caption) {
     QString text = QString::fromLatin1(caption).trimmed();
@@ -29,9 +29,9 @@ QString Plain(const char* caption) {
 // One step on a page: the page before and after it.
 class PageStep : public QUndoCommand {
 public:
-    PageStep(UndoHistory& history, Game game, const QString& text, int key, int flags, PageValues before,
-             PageValues after)
-        : m_history(history), m_game(game), m_key(key), m_flags(flags), m_before(std::move(before)),
+    PageStep(UndoHistory& history, Game game, const QString& text, int key, int flags, int stretch,
+             PageValues before, PageValues after)
+        : m_history(history), m_game(game), m_key(key), m_flags(flags), m_stretch(stretch), m_before(std::move(before)),
           m_after(std::move(after)) {
         // A menu shows the step's name; "&" would mark an access key.
         setText(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
@@ -43,9 +43,11 @@ public:
 
     bool mergeWith(const QUndoCommand* command) override {
         const auto* next = static_cast<const PageStep*>(command);
-        if (m_key == kWholePage || next->m_key != m_key) return false;
-        const bool typing = (m_flags & Continuous) && (next->m_flags & Continuous);
-        if (!typing && !(next->m_flags & JoinsSlot)) return false;
+        // Typing, dragging, stepping through a list and the duplicate rule after a slot's choice
+        // are each one step.
+        if (m_key == kWholePage || next->m_key != m_key || next->m_stretch != m_stretch ||
+            !(m_flags & next->m_flags & OneControl))
+            return false;
         m_after = next->m_after;
         setObsolete(m_before == m_after);
         return true;
@@ -56,6 +58,7 @@ private:
     Game m_game;
     int m_key;
     int m_flags;
+    int m_stretch;
     PageValues m_before;
     PageValues m_after;
 };
@@ -67,12 +70,8 @@ UndoHistory::UndoHistory(GamePages& pages, QObject* parent) : QObject(parent), m
         page.stack = new QUndoStack(m_group);
         page.stack->setObjectName(QStringLiteral("UndoStack(%1)").arg(GameIndex(g)));
         page.known = page.saved = page.settings->values();
-        connect(page.settings, &GameSettings::bindingChanged, this, [this, g](int slot) { edited(g, slot, false); });
-        connect(page.settings, &GameSettings::settingChanged, this, [this, g](int s) {
-            const Kind kind = m_pages[g].settings->setting(s).kind;
-            // Typing and dragging arrive in many small changes.
-            edited(g, kSettingKeys + s, kind == Kind::Text || kind == Kind::Alias || kind == Kind::Slider);
-        });
+        connect(page.settings, &GameSettings::bindingChanged, this, [this, g](int slot) { edited(g, slot); });
+        connect(page.settings, &GameSettings::settingChanged, this, [this, g](int s) { edited(g, kSettingKeys + s); });
     }
 }
 
@@ -89,9 +88,9 @@ QString UndoHistory::editName(Game game, int key) const {
     return QStringLiteral("Server");
 }
 
-void UndoHistory::edited(Game game, int key, bool continuous) {
+void UndoHistory::edited(Game game, int key) {
     if (m_quiet > 0) return;
-    push(game, editName(game, key), key, continuous ? Continuous : 0);
+    push(game, editName(game, key), key, OneControl);
 }
 
 void UndoHistory::push(Game game, const QString& text, int key, int flags) {
@@ -100,7 +99,7 @@ void UndoHistory::push(Game game, const QString& text, int key, int flags) {
     if (page.settings->values() == page.known) return;
     PageValues before = std::exchange(page.known, page.settings->values());
     ++m_quiet;
-    page.stack->push(new PageStep(*this, game, text, key, flags, std::move(before), page.known));
+    page.stack->push(new PageStep(*this, game, text, key, flags, m_stretch, std::move(before), page.known));
     --m_quiet;
 }
 
@@ -110,6 +109,10 @@ void UndoHistory::show(Game game, const PageValues& values) {
     page.settings->setValues(values);
     --m_quiet;
     page.known = page.settings->values();
+}
+
+void UndoHistory::endEdits() {
+    ++m_stretch;
 }
 
 void UndoHistory::run(const QString& text, const std::function<void()>& change) {
@@ -125,7 +128,7 @@ void UndoHistory::joinSlotStep(Game game, int slot, const std::function<void()>&
     ++m_quiet;
     change();
     --m_quiet;
-    if (m_quiet == 0) push(game, editName(game, slot), slot, JoinsSlot);
+    if (m_quiet == 0) push(game, editName(game, slot), slot, OneControl);
 }
 
 void UndoHistory::restart(const std::function<void()>& change) {

@@ -16,9 +16,9 @@ namespace vr {
 struct AppContext;
 
 // The undo history of each game page and what each page held when it was last saved or loaded.
-// Every change of a page becomes a step on its game's stack by itself: a slot, a setting, a
-// stretch of typing in one box. A command that changes whole pages runs through run(), which
-// makes it one step on each page it changed.
+// Every change of a page becomes a step on its game's stack by itself; changes of one control while
+// it keeps the focus (typing, dragging, stepping through a list) make one step. A command that changes whole
+// pages runs through run(), which makes it one step on each page it changed.
 class UndoHistory : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +34,8 @@ public:
     // Runs the duplicate-key rule for `slot`: what it changes joins the step that gave the slot
     // its key, when that is the page's last step.
     void joinSlotStep(Game game, int slot, const std::function<void()>& change);
+    // The stretch of edits of one control ends (it lost the focus): the next edit is a step of its own.
+    void endEdits();
     // Runs `change` (the start-up load), then forgets every step: each page is as saved.
     void restart(const std::function<void()>& change = {});
 
@@ -50,7 +52,7 @@ private:
         PageValues known; // the page as the last step left it
         PageValues saved;
     };
-    void edited(Game game, int key, bool continuous);
+    void edited(Game game, int key);
     void push(Game game, const QString& text, int key, int flags);
     void show(Game game, const PageValues& values);
     QString editName(Game game, int key) const;
@@ -58,6 +60,7 @@ private:
     PerGame<Page> m_pages;
     QUndoGroup* m_group;
     int m_quiet = 0;
+    int m_stretch = 0;
 };
 
 // A command on whole pages, one undo step: through the main window's history when there is one.
