@@ -663,7 +663,8 @@ void GameSettings::clear() {
 }
 
 void GameSettings::setValues(const PageValues& values) {
-    if (values.bindings.size() != m_values.bindings.size() || values.settings.size() != m_values.settings.size())
+    if (values.bindings.size() != m_values.bindings.size() ||
+        values.settings.size() != m_values.settings.size())
         return;
     const PageValues old = std::exchange(m_values, values);
     for (int slot = 0; slot < slotCount(); ++slot)

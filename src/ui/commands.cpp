@@ -64,7 +64,8 @@ void Commands::useStandardKeys() {
     const QString question = QStringLiteral("Replace the keys of %1 with the standard layout?")
                                  .arg(Latin(GameDefOf(game).name));
     if (!m_context.prompter.okCancel(m_context.mainWindow, Latin(ProgramTitle), question)) return;
-    RunPageCommand(m_context, QStringLiteral("Use Standard Keys"), [&] { ApplyStandardLayout(m_context.pages, game); });
+    RunPageCommand(m_context, QStringLiteral("Use Standard Keys"),
+                   [&] { ApplyStandardLayout(m_context.pages, game); });
 }
 
 } // namespace vr

@@ -459,7 +459,9 @@ KeyCapturePrompt* GamePage::captureKey(int slot) {
 void GamePage::leaveSlot(int slot) {
     GameSettings& page = settings();
     int messages = 0;
-    const auto rule = [&] { messages = CheckDuplicateKey(m_pages, m_game, slot, page.binding(slot), page.slotCount()); };
+    const auto rule = [&] {
+        messages = CheckDuplicateKey(m_pages, m_game, slot, page.binding(slot), page.slotCount());
+    };
     if (m_history)
         m_history->joinSlotStep(m_game, slot, rule);
     else

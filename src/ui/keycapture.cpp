@@ -96,7 +96,8 @@ KeyCapturePrompt::KeyCapturePrompt(const QString& label, QWidget* owner)
     while (name.endsWith(QLatin1Char(':')))
         name.chop(1);
     m_name = name.trimmed();
-    m_prompt = new QLabel(QStringLiteral("Press the key or mouse button for %1. Esc cancels.").arg(m_name), this);
+    m_prompt =
+        new QLabel(QStringLiteral("Press the key or mouse button for %1. Esc cancels.").arg(m_name), this);
     m_prompt->setObjectName(QStringLiteral("Lbl_PressAKey"));
     m_prompt->setTextFormat(Qt::PlainText);
     m_note = new QLabel(this);
@@ -115,7 +116,8 @@ KeyCapturePrompt::KeyCapturePrompt(const QString& label, QWidget* owner)
         const char* caption;
         std::optional<KeyConflict> choice; // none: Cancel, nothing changes
     };
-    const Answer answers[] = {{"&Swap", KeyConflict::Swap}, {"&Replace", KeyConflict::Replace}, {"Cancel", {}}};
+    const Answer answers[] = {
+        {"&Swap", KeyConflict::Swap}, {"&Replace", KeyConflict::Replace}, {"Cancel", {}}};
     for (int i = 0; i < 3; ++i) {
         auto* button = new QPushButton(QString::fromLatin1(answers[i].caption), m_question);
         button->setObjectName(QStringLiteral("Cmd_PressAKey(%1)").arg(i));
@@ -271,14 +273,20 @@ void KeyCapturePrompt::take(int key) {
 
 void KeyCapturePrompt::ask(int key, const QStringList& holders) {
     m_askedKey = key;
-    const QString names = holders.size() == 1 ? holders.constFirst()
-                                              : holders.mid(0, holders.size() - 1).join(QStringLiteral(", ")) +
-                                                    QStringLiteral(" and ") + holders.constLast();
+    const QString names = holders.size() == 1
+                              ? holders.constFirst()
+                              : holders.mid(0, holders.size() - 1).join(QStringLiteral(", ")) +
+                                    QStringLiteral(" and ") + holders.constLast();
     QString text = QStringLiteral("\"%1\" is already bound to %2.\n").arg(EntryText(key), names);
-    text += QStringLiteral("Swap: %1 takes the key of %2, %3").arg(holders.constFirst(), m_name, EntryText(m_ownKey));
+    const bool ownKey = m_ownKey != kNoSelection && m_ownKey != kKeyNoneEntry;
+    text +=
+        ownKey
+            ? QStringLiteral("Swap: %1 gets %2, the key %3 has now")
+                  .arg(holders.constFirst(), EntryText(m_ownKey), m_name)
+            : QStringLiteral("Swap: %1 gets (none), as %2 has no key now").arg(holders.constFirst(), m_name);
     text += holders.size() == 1 ? QStringLiteral(".\n") : QStringLiteral("; the others get (none).\n");
-    text += QStringLiteral("Replace: %1 %2 (none).").arg(names, holders.size() == 1 ? QStringLiteral("gets")
-                                                                                      : QStringLiteral("get"));
+    text += QStringLiteral("Replace: %1 %2 (none).")
+                .arg(names, holders.size() == 1 ? QStringLiteral("gets") : QStringLiteral("get"));
     m_questionText->setText(text);
     m_prompt->hide();
     m_note->hide();

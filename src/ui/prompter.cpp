@@ -84,11 +84,12 @@ bool WidgetPrompter::okCancel(QWidget* parent, const QString& title, const QStri
     return box.exec() == QMessageBox::Ok;
 }
 
-int WidgetPrompter::choose(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons) {
+int WidgetPrompter::choose(QWidget* parent, const QString& title, const QString& text,
+                           const QStringList& buttons) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
     QList<QAbstractButton*> added;
     for (qsizetype i = 0; i < buttons.size(); ++i) {
-        const QMessageBox::ButtonRole role = i == 0                  ? QMessageBox::AcceptRole
+        const QMessageBox::ButtonRole role = i == 0                    ? QMessageBox::AcceptRole
                                              : i + 1 == buttons.size() ? QMessageBox::RejectRole
                                                                        : QMessageBox::DestructiveRole;
         added << box.addButton(buttons[i], role);

@@ -24,7 +24,8 @@ public:
 
     // A question with its own buttons: the first is the default, the last is what Esc and the
     // close box choose. Returns the position of the button chosen.
-    virtual int choose(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons) {
+    virtual int choose(QWidget* parent, const QString& title, const QString& text,
+                       const QStringList& buttons) {
         return okCancel(parent, title, text) ? 0 : static_cast<int>(buttons.size()) - 1;
     }
 
@@ -52,7 +53,8 @@ class WidgetPrompter : public Prompter {
 public:
     void message(QWidget* parent, const QString& title, const QString& text, Icon icon = Icon::None) override;
     bool okCancel(QWidget* parent, const QString& title, const QString& text) override;
-    int choose(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons) override;
+    int choose(QWidget* parent, const QString& title, const QString& text,
+               const QStringList& buttons) override;
     FileChoice openFile(QWidget* parent) override;
     FileChoice saveFile(QWidget* parent) override;
     FileChoice openConfig(QWidget* parent) override;

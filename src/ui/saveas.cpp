@@ -52,9 +52,10 @@ void SaveGameConfigAs(AppContext& context) {
     if (chosen.isEmpty()) return;
     const QString path = WithConfigSuffix(chosen);
     if (FileExists(path) &&
-        !context.prompter.okCancel(parent, QStringLiteral("Overwrite File."),
-                                   QStringLiteral("The file \"%1\" already exists.\nDo you wish to overwrite the file?")
-                                       .arg(QDir::toNativeSeparators(path))))
+        !context.prompter.okCancel(
+            parent, QStringLiteral("Overwrite File."),
+            QStringLiteral("The file \"%1\" already exists.\nDo you wish to overwrite the file?")
+                .arg(QDir::toNativeSeparators(path))))
         return;
     if (const FileResult written = WriteGameConfig(path, context.pages.page(game)); !written) {
         WarnAboutFile(context, parent, FileProblemText(path, QStringLiteral("saved"), written.reason));

@@ -31,8 +31,8 @@ class PageStep : public QUndoCommand {
 public:
     PageStep(UndoHistory& history, Game game, const QString& text, int key, int flags, int stretch,
              PageValues before, PageValues after)
-        : m_history(history), m_game(game), m_key(key), m_flags(flags), m_stretch(stretch), m_before(std::move(before)),
-          m_after(std::move(after)) {
+        : m_history(history), m_game(game), m_key(key), m_flags(flags), m_stretch(stretch),
+          m_before(std::move(before)), m_after(std::move(after)) {
         // A menu shows the step's name; "&" would mark an access key.
         setText(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
     }
@@ -71,7 +71,8 @@ UndoHistory::UndoHistory(GamePages& pages, QObject* parent) : QObject(parent), m
         page.stack->setObjectName(QStringLiteral("UndoStack(%1)").arg(GameIndex(g)));
         page.known = page.saved = page.settings->values();
         connect(page.settings, &GameSettings::bindingChanged, this, [this, g](int slot) { edited(g, slot); });
-        connect(page.settings, &GameSettings::settingChanged, this, [this, g](int s) { edited(g, kSettingKeys + s); });
+        connect(page.settings, &GameSettings::settingChanged, this,
+                [this, g](int s) { edited(g, kSettingKeys + s); });
     }
 }
 

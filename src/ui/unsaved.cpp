@@ -18,17 +18,17 @@ QString GameNames(const std::vector<Game>& games) {
     return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
-bool KeepOrDropChanges(AppContext& context, QWidget* parent, const std::vector<Game>& games, const QString& action) {
+bool KeepOrDropChanges(AppContext& context, QWidget* parent, const std::vector<Game>& games,
+                       const QString& action) {
     if (!context.history) return true;
     std::vector<Game> changed;
     for (const Game g : games)
         if (context.history->isChanged(g)) changed.push_back(g);
     if (changed.empty()) return true;
 
-    const QString text =
-        QStringLiteral("The settings of %1 have changed since they were last saved.\n\n"
-                       "Save them as default before %2?")
-            .arg(GameNames(changed), action);
+    const QString text = QStringLiteral("The settings of %1 have changed since they were last saved.\n\n"
+                                        "Save them as default before %2?")
+                             .arg(GameNames(changed), action);
     enum { Save, Discard, Cancel };
     const int answer = context.prompter.choose(
         parent, Latin(ProgramTitle), text,

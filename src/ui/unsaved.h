@@ -15,6 +15,7 @@ QString GameNames(const std::vector<Game>& games);
 // Save as Default / Discard / Cancel, naming the games that changed since they were last saved or
 // loaded. Save as Default saves each of them first. True when the action may go on: nothing
 // changed, Discard, or every page saved.
-bool KeepOrDropChanges(AppContext& context, QWidget* parent, const std::vector<Game>& games, const QString& action);
+bool KeepOrDropChanges(AppContext& context, QWidget* parent, const std::vector<Game>& games,
+                       const QString& action);
 
 } // namespace vr

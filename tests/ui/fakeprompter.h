@@ -20,9 +20,9 @@ public:
     std::deque<bool> okCancelAnswers;  // next answers to okCancel(); OK when empty
     std::deque<FileChoice> fileAnswers; // next answers to openFile()/saveFile(); cancelled when empty
     int fileDialogs = 0;
-    std::deque<int> choiceAnswers;      // next answers to choose(); the last button when empty
-    std::vector<QStringList> choices;   // the buttons of every choose(), in order
-    std::vector<QString> suggestions;   // what every saveConfig() suggested
+    std::deque<int> choiceAnswers;    // next answers to choose(); the last button when empty
+    std::vector<QStringList> choices; // the buttons of every choose(), in order
+    std::vector<QString> suggestions; // what every saveConfig() suggested
 
     void message(QWidget*, const QString& title, const QString& text, Icon icon = Icon::None) override {
         messages.push_back({title, text, icon});

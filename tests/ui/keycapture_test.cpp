@@ -313,15 +313,27 @@ private slots:
     void aHeldKeyAsksSwapReplaceOrCancel_data() {
         QTest::addColumn<QString>("answer"); // a button's name, or "Esc"
         QTest::addColumn<bool>("twoHolders");
-        QTest::addColumn<QString>("run");    // what each slot holds afterwards
+        QTest::addColumn<QString>("run"); // what each slot holds afterwards
         QTest::addColumn<QString>("attack");
         QTest::addColumn<QString>("team");
-        QTest::newRow("Swap") << "Cmd_PressAKey(0)" << false << "Mouse1" << "Shift" << "T";
-        QTest::newRow("Replace") << "Cmd_PressAKey(1)" << false << "Mouse1" << "(none)" << "T";
-        QTest::newRow("Cancel") << "Cmd_PressAKey(2)" << false << "Shift" << "Mouse1" << "T";
-        QTest::newRow("Esc") << "Esc" << false << "Shift" << "Mouse1" << "T";
-        QTest::newRow("Swap, two holders") << "Cmd_PressAKey(0)" << true << "Mouse1" << "Shift" << "(none)";
-        QTest::newRow("Replace, two holders") << "Cmd_PressAKey(1)" << true << "Mouse1" << "(none)" << "(none)";
+        QTest::newRow("Swap") << "Cmd_PressAKey(0)" << false << "Mouse1"
+                              << "Shift"
+                              << "T";
+        QTest::newRow("Replace") << "Cmd_PressAKey(1)" << false << "Mouse1"
+                                 << "(none)"
+                                 << "T";
+        QTest::newRow("Cancel") << "Cmd_PressAKey(2)" << false << "Shift"
+                                << "Mouse1"
+                                << "T";
+        QTest::newRow("Esc") << "Esc" << false << "Shift"
+                             << "Mouse1"
+                             << "T";
+        QTest::newRow("Swap, two holders") << "Cmd_PressAKey(0)" << true << "Mouse1"
+                                           << "Shift"
+                                           << "(none)";
+        QTest::newRow("Replace, two holders") << "Cmd_PressAKey(1)" << true << "Mouse1"
+                                              << "(none)"
+                                              << "(none)";
     }
     void aHeldKeyAsksSwapReplaceOrCancel() {
         QFETCH(QString, answer);
@@ -343,12 +355,13 @@ private slots:
         auto* question = prompt->findChild<QLabel*>(QStringLiteral("Lbl_PressAKeyHeld"));
         QVERIFY(question && question->isVisible());
         QCOMPARE(question->text(),
-                 twoHolders ? QStringLiteral("\"Mouse1\" is already bound to Attack and Team message.\n"
-                                             "Swap: Attack takes the key of Run, Shift; the others get (none).\n"
-                                             "Replace: Attack and Team message get (none).")
-                            : QStringLiteral("\"Mouse1\" is already bound to Attack.\n"
-                                             "Swap: Attack takes the key of Run, Shift.\n"
-                                             "Replace: Attack gets (none)."));
+                 twoHolders
+                     ? QStringLiteral("\"Mouse1\" is already bound to Attack and Team message.\n"
+                                      "Swap: Attack gets Shift, the key Run has now; the others get (none).\n"
+                                      "Replace: Attack and Team message get (none).")
+                     : QStringLiteral("\"Mouse1\" is already bound to Attack.\n"
+                                      "Swap: Attack gets Shift, the key Run has now.\n"
+                                      "Replace: Attack gets (none)."));
         QVERIFY(prompt->rect().contains(question->geometry()));
         QCOMPARE(EntryText(quake().binding(m_run)), QStringLiteral("Shift"));
         // Another press is no answer now.

@@ -153,7 +153,8 @@ private slots:
         // The load is no step to undo.
         const QStringList history = {QStringLiteral("mnu_edit_undo"), QStringLiteral("mnu_edit_redo")};
         for (QAction* action : w->findChildren<QAction*>(QRegularExpression(QStringLiteral("^mnu_"))))
-            QVERIFY2(action->isEnabled() != history.contains(action->objectName()), qPrintable(action->objectName()));
+            QVERIFY2(action->isEnabled() != history.contains(action->objectName()),
+                     qPrintable(action->objectName()));
 
         // Initial selections, then the saved Quake defaults over them.
         QCOMPARE(Find<QComboBox>(w, "Combo_Q1Control(0)")->currentText(), QStringLiteral("A"));

@@ -51,14 +51,22 @@ void SaveAsTest::writesCurrentGame_data() {
     QTest::addColumn<QString>("existing"); // a file already there, if any
     QTest::addColumn<int>("answer");       // to the overwrite question; -1 when none is expected
     QTest::addColumn<QString>("written");  // the file written, if any
-    QTest::newRow("typed without extension") << "autoexec" << "" << -1 << "autoexec.cfg";
-    QTest::newRow("typed with a dot at the end") << "autoexec." << "" << -1 << "autoexec.cfg";
-    QTest::newRow("another extension is kept") << "mine.txt" << "" << -1 << "mine.txt";
-    QTest::newRow("existing file, OK") << "hl.cfg" << "hl.cfg" << 1 << "hl.cfg";
-    QTest::newRow("existing file, Cancel") << "hl.cfg" << "hl.cfg" << 0 << "";
-    QTest::newRow("the .cfg of a typed name exists, Cancel") << "hl" << "hl.cfg" << 0 << "";
-    QTest::newRow("an existing file without extension, chosen") << "autoexec" << "autoexec" << 1 << "autoexec";
-    QTest::newRow("dialog cancelled") << "" << "" << -1 << "";
+    QTest::newRow("typed without extension") << "autoexec"
+                                             << "" << -1 << "autoexec.cfg";
+    QTest::newRow("typed with a dot at the end") << "autoexec."
+                                                 << "" << -1 << "autoexec.cfg";
+    QTest::newRow("another extension is kept") << "mine.txt"
+                                               << "" << -1 << "mine.txt";
+    QTest::newRow("existing file, OK") << "hl.cfg"
+                                       << "hl.cfg" << 1 << "hl.cfg";
+    QTest::newRow("existing file, Cancel") << "hl.cfg"
+                                           << "hl.cfg" << 0 << "";
+    QTest::newRow("the .cfg of a typed name exists, Cancel") << "hl"
+                                                             << "hl.cfg" << 0 << "";
+    QTest::newRow("an existing file without extension, chosen") << "autoexec"
+                                                                << "autoexec" << 1 << "autoexec";
+    QTest::newRow("dialog cancelled") << ""
+                                      << "" << -1 << "";
 }
 
 void SaveAsTest::writesCurrentGame() {

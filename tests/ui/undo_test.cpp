@@ -76,14 +76,16 @@ private:
         return find<W>(QLatin1String(page(game).def().settings[setting].name));
     }
     QComboBox* slotBox(Game game, int slot) {
-        return find<QComboBox>(QString::fromLatin1(GameDefOf(game).bindingArray) + QStringLiteral("(%1)").arg(slot));
+        return find<QComboBox>(QString::fromLatin1(GameDefOf(game).bindingArray) +
+                               QStringLiteral("(%1)").arg(slot));
     }
     void selectTab(Game game) {
         find<QTabWidget>(QStringLiteral("Tabstrip_Game"))->setCurrentIndex(GameIndex(game));
     }
     void trigger(const char* action) { find<QAction>(QLatin1String(action))->trigger(); }
     void clickInDialog(const char* button) {
-        auto* widget = qobject_cast<QPushButton*>(QApplication::activeWindow()->findChild<QPushButton*>(QLatin1String(button)));
+        auto* widget = qobject_cast<QPushButton*>(
+            QApplication::activeWindow()->findChild<QPushButton*>(QLatin1String(button)));
         QVERIFY2(widget, button);
         widget->click();
     }
@@ -220,7 +222,8 @@ void UndoTest::make(Change change) {
     case Change::HeldKeySwapped: {
         KeyCapturePrompt* prompt = quakePage->captureKey(q1::Slot::Run);
         QTest::mouseClick(prompt, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseClick(prompt->findChild<QPushButton*>(QStringLiteral("Cmd_PressAKey(0)")), Qt::LeftButton);
+        QTest::mouseClick(prompt->findChild<QPushButton*>(QStringLiteral("Cmd_PressAKey(0)")),
+                          Qt::LeftButton);
         QCOMPARE(page(Game::Quake).binding(q1::Slot::Attack), Entry("Shift"));
         break;
     }
@@ -245,8 +248,10 @@ void UndoTest::make(Change change) {
     case Change::ApplyToAll: {
         trigger("mnu_edit_Apply_to_all");
         QWidget* dialog = QApplication::activeWindow();
-        dialog->findChild<QComboBox*>(QStringLiteral("Combo_Apply(1)"))->setCurrentIndex(GameIndex(Game::Quake2));
-        dialog->findChild<QComboBox*>(QStringLiteral("Combo_Apply(0)"))->setCurrentIndex(GameIndex(Game::Quake));
+        dialog->findChild<QComboBox*>(QStringLiteral("Combo_Apply(1)"))
+            ->setCurrentIndex(GameIndex(Game::Quake2));
+        dialog->findChild<QComboBox*>(QStringLiteral("Combo_Apply(0)"))
+            ->setCurrentIndex(GameIndex(Game::Quake));
         clickInDialog("Cmd_Apply(0)");
         break;
     }
@@ -310,11 +315,13 @@ void UndoTest::everyKindOfChangeIsOneStep() {
         break;
     case Change::FollowingList:
         QCOMPARE(control<QComboBox>(Game::Quake2, q2::Skin)->currentText(), page(game).listText(q2::Skin));
-        QCOMPARE(control<QComboBox>(Game::Quake2, q2::Skin)->count(), page(game).listEntries(q2::Skin).size());
+        QCOMPARE(control<QComboBox>(Game::Quake2, q2::Skin)->count(),
+                 page(game).listEntries(q2::Skin).size());
         break;
     default:
         QCOMPARE(slotBox(Game::Quake, q1::Slot::Run)->currentIndex(), page(game).binding(q1::Slot::Run));
-        QCOMPARE(slotBox(Game::Quake, q1::Slot::Forward)->currentIndex(), page(game).binding(q1::Slot::Forward));
+        QCOMPARE(slotBox(Game::Quake, q1::Slot::Forward)->currentIndex(),
+                 page(game).binding(q1::Slot::Forward));
         break;
     }
 }

@@ -109,13 +109,15 @@ private slots:
 
         QCOMPARE(m_prompter.messages.size(), size_t(1));
         QCOMPARE(m_prompter.messages[0].title, QStringLiteral("Vevaruza Rore"));
-        QCOMPARE(m_prompter.messages[0].text,
-                 QStringLiteral("The settings of Quake and Half-Life have changed since they were last saved.\n\n"
-                                "Save them as default before you exit?"));
+        QCOMPARE(
+            m_prompter.messages[0].text,
+            QStringLiteral("The settings of Quake and Half-Life have changed since they were last saved.\n\n"
+                           "Save them as default before you exit?"));
         QCOMPARE(m_prompter.choices[0], kPageButtons);
         QCOMPARE(m_window->isVisible(), answer == Cancel);
         QVERIFY(page(Game::Quake).values() == quake);
-        const QStringList saved = QDir(m_window->context().dataFolder).entryList({QStringLiteral("Default.*")});
+        const QStringList saved =
+            QDir(m_window->context().dataFolder).entryList({QStringLiteral("Default.*")});
         QCOMPARE(saved, answer == Save ? QStringList({"Default.h_l", "Default.q_1"}) : QStringList());
         if (answer == Save) {
             GamePages loaded;
@@ -136,7 +138,8 @@ private slots:
     void savedPagesAreNotAskedAbout() {
         QFETCH(QString, how);
         openShown();
-        if (how == QLatin1String("load")) QVERIFY(SaveGameDefaults(page(Game::Quake), m_window->context().dataFolder));
+        if (how == QLatin1String("load"))
+            QVERIFY(SaveGameDefaults(page(Game::Quake), m_window->context().dataFolder));
         typeQuakeName(QStringLiteral("Ranger"));
         if (how == QLatin1String("save as")) {
             const QString path = QDir(m_appFolder->path()).filePath(QStringLiteral("q1.cfg"));
@@ -238,7 +241,8 @@ private slots:
         QVERIFY(editor && editor->isVisible() && editor->isModified());
         m_prompter.choiceAnswers = {answer};
         const QString savedPath = QDir(m_appFolder->path()).filePath(QStringLiteral("saved.cfg"));
-        if (answer == Save && !saveCancelled) m_prompter.fileAnswers.push_back({savedPath, QStringLiteral("saved.cfg")});
+        if (answer == Save && !saveCancelled)
+            m_prompter.fileAnswers.push_back({savedPath, QStringLiteral("saved.cfg")});
         const int dialogsBefore = m_prompter.fileDialogs;
 
         if (action == QLatin1String("Close"))
@@ -295,8 +299,9 @@ private slots:
         };
         answerWith(QString());
         trigger("mnu_file_exit");
-        QCOMPARE(text, QStringLiteral("The settings of Quake III Arena have changed since they were last saved.\n\n"
-                                      "Save them as default before you exit?"));
+        QCOMPARE(text,
+                 QStringLiteral("The settings of Quake III Arena have changed since they were last saved.\n\n"
+                                "Save them as default before you exit?"));
         shown.sort();
         QCOMPARE(shown, (QStringList{"Cancel", "Discard", "Save as Default"}));
         QCOMPARE(defaultButton, QStringLiteral("Save as Default"));
