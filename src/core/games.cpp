@@ -1,5 +1,7 @@
 #include "games.h"
 
+#include <utility>
+
 namespace vr {
 
 namespace {
@@ -660,6 +662,19 @@ void GameSettings::clear() {
     for (int s = 0; s < static_cast<int>(g.settings.size()); ++s)
         emit settingChanged(s);
     emit clearBindsFirstChanged();
+}
+
+void GameSettings::setValues(const PageValues& values) {
+    if (values.bindings.size() != m_values.bindings.size() ||
+        values.settings.size() != m_values.settings.size())
+        return;
+    const PageValues old = std::exchange(m_values, values);
+    for (int slot = 0; slot < slotCount(); ++slot)
+        if (old.bindings[slot] != m_values.bindings[slot]) emit bindingChanged(slot);
+    const bool entriesChanged = old.dependentEntries != m_values.dependentEntries;
+    for (int s = 0; s < static_cast<int>(m_values.settings.size()); ++s)
+        if (old.settings[s] != m_values.settings[s] || (entriesChanged && setting(s).entriesFor))
+            emit settingChanged(s);
 }
 
 void GameSettings::setBinding(int slot, int key) {

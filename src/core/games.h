@@ -410,6 +410,10 @@ public:
     // Back to the state of a new window: no selections, the tables' initial values.
     void clear();
 
+    // The whole page as `values` held it (taken from values() of a page of the same game), with a
+    // change signal for each slot and setting that differs.
+    void setValues(const PageValues& values);
+
 signals:
     void bindingChanged(int slot);
     void settingChanged(int setting); // for the skin list also when its entries change

@@ -11,6 +11,8 @@
 
 namespace vr {
 
+class UndoHistory;
+
 // The five modeless dialogs, each open at most once. The order is the one in which the main
 // window hands them the focus and in which shut-down closes them.
 enum DialogId : int { DlgApply, DlgDefault, DlgLoad, DlgRemove, DlgReset, DialogCount };
@@ -24,6 +26,7 @@ struct AppContext {
     std::function<Game()> currentGame;
     std::array<QPointer<QWidget>, DialogCount> dialogs{};
     bool leaveOutGameValues = false; // Edit > Leave Out the Game's Own Values, for Save As
+    UndoHistory* history = nullptr; // the main window's; none where a test runs commands alone
 };
 
 } // namespace vr

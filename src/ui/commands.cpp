@@ -4,8 +4,9 @@
 #include "importer.h"
 #include "layouts.h"
 #include "look.h"
-#include "paths.h"
-#include "writer.h"
+#include "saveas.h"
+#include "undo.h"
+#include "unsaved.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -26,29 +27,24 @@ void Reopen(AppContext& context, DialogId id, Args... args) {
 Commands::Commands(AppContext& context, QObject* parent) : QObject(parent), m_context(context) {}
 
 void Commands::saveAs() {
-    QWidget* parent = m_context.mainWindow;
-    const QString path = m_context.prompter.saveConfig(parent).path;
-    if (path.isEmpty()) return;
-    if (FileExists(path) && !AskOverwrite(m_context, parent)) return;
-    const Game game = m_context.currentGame ? m_context.currentGame() : Game::Quake;
-    if (const FileResult written =
-            WriteGameConfig(path, m_context.pages.page(game), {m_context.leaveOutGameValues});
-        !written)
-        WarnAboutFile(m_context, parent, FileProblemText(path, QCoreApplication::translate("FileProblem", "saved"), written.reason));
+    SaveGameConfigAs(m_context);
 }
 
 void Commands::importConfig() {
     QWidget* parent = m_context.mainWindow;
+    const Game game = m_context.currentGame ? m_context.currentGame() : Game::Quake;
+    if (!KeepOrDropChanges(m_context, parent, {game}, QStringLiteral("the import"))) return;
     const QString path = m_context.prompter.openConfig(parent).path;
     if (path.isEmpty()) return;
-    const Game game = m_context.currentGame ? m_context.currentGame() : Game::Quake;
     // Read in full before the page is touched: a file that cannot be read changes nothing.
     const ParseResult read = ReadConfigFile(game, path);
     if (!read) {
         WarnAboutFile(m_context, parent, FileProblemText(path, QCoreApplication::translate("FileProblem", "imported"), read.problem));
         return;
     }
-    const ImportSummary summary = ImportOntoFreshPage(m_context.pages, game, read.config);
+    ImportSummary summary;
+    RunPageCommand(m_context, QStringLiteral("Import Config"),
+                   [&] { summary = ImportOntoFreshPage(m_context.pages, game, read.config); });
     m_context.prompter.message(parent, Latin(ProgramTitle), ImportSummaryText(summary, QFileInfo(path).fileName(), game),
                                Prompter::Icon::Information);
 }
@@ -64,7 +60,8 @@ void Commands::useStandardKeys() {
     const QString question = QCoreApplication::translate("Commands", "Replace the keys of %1 with the standard layout?")
                                  .arg(Latin(GameDefOf(game).name));
     if (!m_context.prompter.okCancel(m_context.mainWindow, Latin(ProgramTitle), question)) return;
-    ApplyStandardLayout(m_context.pages, game);
+    RunPageCommand(m_context, QStringLiteral("Use Standard Keys"),
+                   [&] { ApplyStandardLayout(m_context.pages, game); });
 }
 
 void Commands::useGameOwnSettings() {
@@ -73,7 +70,8 @@ void Commands::useGameOwnSettings() {
         QCoreApplication::translate("Commands", "Replace the settings of %1 with the game's own values? The keys stay as they are.")
             .arg(Latin(GameDefOf(game).name));
     if (!m_context.prompter.okCancel(m_context.mainWindow, Latin(ProgramTitle), question)) return;
-    ApplyGameOwnSettings(m_context.pages, game);
+    RunPageCommand(m_context, QStringLiteral("Use Game's Own Settings"),
+                   [&] { ApplyGameOwnSettings(m_context.pages, game); });
 }
 
 } // namespace vr

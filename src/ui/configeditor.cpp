@@ -131,7 +131,25 @@ ConfigEditor::ConfigEditor(AppContext& context, QWidget* parent)
     hide();
 }
 
+bool ConfigEditor::isModified() const {
+    return !isHidden() && m_text->document()->isModified();
+}
+
+bool ConfigEditor::mayDropText(const QString& action) {
+    if (!isModified()) return true;
+    enum { Save, Discard, Cancel };
+    const QString name = m_title->text().isEmpty() ? QStringLiteral("the editor")
+                                                   : QLatin1Char('"') + m_title->text() + QLatin1Char('"');
+    const int answer = m_context.prompter.choose(
+        m_context.mainWindow, Latin(ProgramTitle),
+        QStringLiteral("The text of %1 has changed.\n\nSave it before %2?").arg(name, action),
+        {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")});
+    if (answer == Discard) return true;
+    return answer == Save && saveFile();
+}
+
 void ConfigEditor::openFile() {
+    if (!mayDropText(QStringLiteral("you open another file"))) return;
     const Prompter::FileChoice choice = m_context.prompter.openFile(m_context.mainWindow);
     if (choice.path.isEmpty() || !FileExists(choice.path)) return;
     openInEditor(choice.path, choice.title);
@@ -181,9 +199,12 @@ bool ConfigEditor::openInEditor(const QString& path, const QString& title) {
 
 void ConfigEditor::fillSlice() {
     const qsizetype count = std::min(kSlice, m_rest.size() - m_restAt);
+    // The file's own text is no edit.
+    const bool edited = m_text->document()->isModified();
     QTextCursor end(m_text->document());
     end.movePosition(QTextCursor::End);
     end.insertText(m_rest.mid(m_restAt, count));
+    m_text->document()->setModified(edited);
     m_restAt += count;
     if (m_restAt >= m_rest.size()) stopFill();
 }
@@ -191,9 +212,11 @@ void ConfigEditor::fillSlice() {
 void ConfigEditor::completeFill() {
     if (!isFilling()) return;
     const BusyCursor busy;
+    const bool edited = m_text->document()->isModified();
     QTextCursor end(m_text->document());
     end.movePosition(QTextCursor::End);
     end.insertText(m_rest.mid(m_restAt));
+    m_text->document()->setModified(edited);
     stopFill();
 }
 
@@ -207,6 +230,7 @@ void ConfigEditor::stopFill() {
 }
 
 void ConfigEditor::closeEditor() {
+    if (!mayDropText(QStringLiteral("you close it"))) return;
     stopFill();
     {
         const BusyCursor busy;
@@ -218,18 +242,20 @@ void ConfigEditor::closeEditor() {
     emit editorClosed();
 }
 
-void ConfigEditor::saveFile() {
+bool ConfigEditor::saveFile() {
     QWidget* parent = m_context.mainWindow;
     const Prompter::FileChoice choice = m_context.prompter.saveFile(parent);
-    if (choice.path.isEmpty()) return;
-    if (FileExists(choice.path) && !AskOverwrite(m_context, parent)) return;
+    if (choice.path.isEmpty()) return false;
+    if (FileExists(choice.path) && !AskOverwrite(m_context, parent)) return false;
     completeFill();
     const FileResult written = SaveFileInOneStep(choice.path, EncodeWindows1252(WithCrLf(EditorText(*m_text))));
     if (!written) {
         WarnAboutFile(m_context, parent, FileProblemText(choice.path, QCoreApplication::translate("FileProblem", "saved"), written.reason));
-        return;
+        return false;
     }
     m_title->setText(FileTitleCaption(choice.title));
+    m_text->document()->setModified(false);
+    return true;
 }
 
 } // namespace vr

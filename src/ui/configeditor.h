@@ -27,10 +27,16 @@ public:
     bool openInEditor(const QString& path, const QString& title);
     bool isFilling() const { return !m_rest.isNull(); }
 
+    // The text was edited since it was opened or saved.
+    bool isModified() const;
+    // Before `action` ("you exit") drops an edited text: asks Save / Discard / Cancel. True when
+    // the action may go on.
+    bool mayDropText(const QString& action);
+
 public slots:
     void openFile();    // File > Open File (Ctrl+O) and the editor's own Open button
-    void closeEditor(); // Cmd_Editor(1): drops the text unsaved
-    void saveFile();    // Cmd_Editor(2): always asks for a name
+    void closeEditor(); // Cmd_Editor(1): asks first when the text was edited
+    bool saveFile();    // Cmd_Editor(2): always asks for a name; true when saved
 
 signals:
     void editorOpened(); // the main window hides the tabs and disables the page commands

@@ -4,6 +4,7 @@
 #include "look.h"
 #include "paths.h"
 #include "twips.h"
+#include "undo.h"
 #include "writer.h"
 
 #include <QCoreApplication>
@@ -139,8 +140,10 @@ ResetDialog::ResetDialog(AppContext& context)
 void ResetDialog::reset() {
     const std::optional<Game> game = GameAtIndex(m_games->currentIndex());
     if (!game) return;
-    ResetGameSettings(m_context.pages, *game);
-    ApplyInitialSelections(m_context.pages);
+    RunPageCommand(m_context, QStringLiteral("Reset Settings"), [&] {
+        ResetGameSettings(m_context.pages, *game);
+        ApplyInitialSelections(m_context.pages);
+    });
 }
 
 // ApplyDialog
@@ -182,7 +185,8 @@ void ApplyDialog::apply() {
         m_context.prompter.message(this, Latin(ProgramTitle), QCoreApplication::translate("Dialogs", kSelfApplyText));
         return;
     }
-    ApplySettingsAcross(m_context.pages, *target, *source);
+    RunPageCommand(m_context, QStringLiteral("Apply to All"),
+                   [&] { ApplySettingsAcross(m_context.pages, *target, *source); });
 }
 
 // DefaultDialog
@@ -213,7 +217,10 @@ void DefaultDialog::save() {
     if (FileExists(path) && !AskOverwrite(m_context, this)) return;
 
     const FilesResult saved = SaveGameDefaults(m_context.pages.page(game), folder);
-    if (saved) return;
+    if (saved) {
+        MarkPageSaved(m_context, game);
+        return;
+    }
     const auto names = [](const QStringList& paths) {
         QStringList list;
         for (const QString& path : paths)
@@ -279,10 +286,14 @@ void DefaultFilesDialog::run() {
 
 void DefaultFilesDialog::load() {
     QStringList problems;
-    for (const Game g : kAllGames) {
-        if (m_games[g]->isChecked())
-            problems += LoadGameDefaults(m_context.pages.page(g), m_context.dataFolder).problems;
-    }
+    RunPageCommand(m_context, QStringLiteral("Load default settings"), [&] {
+        for (const Game g : kAllGames) {
+            if (m_games[g]->isChecked())
+                problems += LoadGameDefaults(m_context.pages.page(g), m_context.dataFolder).problems;
+        }
+    });
+    for (const Game g : kAllGames)
+        if (m_games[g]->isChecked()) MarkPageSaved(m_context, g);
     AppContext& context = m_context;
     finish();
     if (problems.isEmpty()) return;
@@ -312,8 +323,12 @@ void DefaultFilesDialog::remove() {
         }
         // A page whose files are still there keeps the user's edits.
         if (!gone) continue;
-        ResetGameSettings(m_context.pages, g);
-        ApplyInitialSelections(m_context.pages);
+        RunPageCommand(m_context, QStringLiteral("Remove default config"), [&] {
+            ResetGameSettings(m_context.pages, g);
+            ApplyInitialSelections(m_context.pages);
+        });
+        // As the next start would show it.
+        MarkPageSaved(m_context, g);
     }
     AppContext& context = m_context;
     finish();

@@ -4,6 +4,8 @@
 #include "look.h"
 #include "snippetmenu.h"
 #include "twips.h"
+#include "undo.h"
+#include "wheelguard.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -32,6 +34,14 @@
 namespace vr {
 
 namespace {
+
+// A slot's caption as an action's name: "Attack:" is "Attack".
+QString ActionName(QString label) {
+    label = label.trimmed();
+    while (label.endsWith(QLatin1Char(':')))
+        label.chop(1);
+    return label.trimmed();
+}
 
 QString Indexed(const QString& array, int index) {
     return array + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
@@ -412,6 +422,7 @@ void GamePage::buildSlots() {
         box->setMaxVisibleItems(kListRows);
         box->setProperty("slot", slot);
         box->installEventFilter(this);
+        IgnoreWheelUnlessFocused(box);
         AddKeyCapture(box, [this, slot] { captureKey(slot); });
         m_bindingRefresh.push_back(BindKeySlot(box, settings(), slot));
     }
@@ -436,6 +447,7 @@ void GamePage::buildSettings() {
         case Kind::List: {
             auto* box = Placed(new QComboBox(pane), name, sd.place);
             box->setMaxVisibleItems(kListRows);
+            IgnoreWheelUnlessFocused(box);
             refresh = BindList(box, page, s);
             break;
         }
@@ -444,6 +456,7 @@ void GamePage::buildSettings() {
             break;
         case Kind::Slider: {
             auto* slider = Placed(new QSlider(Qt::Horizontal, pane), name, sd.place);
+            IgnoreWheelUnlessFocused(slider);
             QLineEdit* label = nullptr;
             if (sd.slider.labelName) {
                 label = Placed(new QLineEdit(pane), Latin(sd.slider.labelName), sd.slider.labelPlace);
@@ -539,11 +552,24 @@ bool GamePage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 KeyCapturePrompt* GamePage::captureKey(int slot) {
-    auto* prompt = new KeyCapturePrompt(Shown(settings().def().slotDefs[slot].label), window());
+    const QString label = Shown(settings().def().slotDefs[slot].label);
+    auto* prompt = new KeyCapturePrompt(label, window());
     prompt->setGame(m_game);
-    connect(prompt, &KeyCapturePrompt::keyChosen, this, [this, slot](int key) {
-        settings().setBinding(slot, key);
-        leaveSlot(slot);
+    prompt->setHolders(
+        [this, slot](int key) {
+            QStringList names;
+            for (const int holder : SlotsHoldingKey(settings(), key, slot))
+                names << ActionName(Shown(settings().def().slotDefs[holder].label));
+            return names;
+        },
+        settings().binding(slot));
+    connect(prompt, &KeyCapturePrompt::keyChosen, this, [this, slot, prompt, label](int key) {
+        const KeyConflict choice = prompt->conflictChoice();
+        const auto assign = [this, slot, key, choice] { AssignKey(settings(), slot, key, choice); };
+        if (m_history)
+            m_history->run(ActionName(label), assign);
+        else
+            assign();
     });
     prompt->present();
     return prompt;
@@ -551,7 +577,14 @@ KeyCapturePrompt* GamePage::captureKey(int slot) {
 
 void GamePage::leaveSlot(int slot) {
     GameSettings& page = settings();
-    const int messages = CheckDuplicateKey(m_pages, m_game, slot, page.binding(slot), page.slotCount());
+    int messages = 0;
+    const auto rule = [&] {
+        messages = CheckDuplicateKey(m_pages, m_game, slot, page.binding(slot), page.slotCount());
+    };
+    if (m_history)
+        m_history->joinSlotStep(m_game, slot, rule);
+    else
+        rule();
     for (int i = 0; i < messages; ++i)
         m_prompter.message(window(), Latin(ProgramTitle), Shown(DuplicateKeyMessage, "Messages"));
 }

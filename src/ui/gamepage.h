@@ -16,6 +16,7 @@ class QPushButton;
 namespace vr {
 
 class KeyCapturePrompt;
+class UndoHistory;
 
 // One tab of the main window: the game's icon, its four pane buttons and its panes, every
 // setting built from the game's tables and bound to its page of settings.
@@ -41,8 +42,12 @@ public:
     // top-left corner lies in it.
     void setOrigin(QPoint origin);
 
-    // "Press a Key..." on binding slot `slot`: the key taken is the slot's, then checked as on leaving it.
+    // "Press a Key..." on binding slot `slot`: the key taken is the slot's; an action that held it
+    // swaps keys with the slot or is left without one, as the prompt's question settled.
     KeyCapturePrompt* captureKey(int slot);
+
+    // Where the page's edits that change more than one thing become one undo step.
+    void setHistory(UndoHistory* history) { m_history = history; }
 
 public slots:
     void showPane(int button);         // a click on pane button `button`
@@ -63,6 +68,7 @@ private:
     GamePages& m_pages;
     Game m_game;
     Prompter& m_prompter;
+    UndoHistory* m_history = nullptr;
     QWidget* m_canvas = nullptr;
     QPoint m_origin;
     std::array<QPushButton*, 4> m_paneButtons{};

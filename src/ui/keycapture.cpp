@@ -13,12 +13,18 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
 namespace vr {
 
 namespace {
+
+// A KeyList entry as the lists show it; "(none)" for no key at all.
+QString EntryText(int key) {
+    return QString::fromLatin1(KeyList()[key >= 0 && key < kKeyCount ? key : kKeyNoneEntry]);
+}
 
 // The widest notes: the prompt keeps its size when one appears.
 constexpr const char* kWidestKey = "\"Scroll Lock\"";
@@ -95,8 +101,9 @@ KeyCapturePrompt::KeyCapturePrompt(const QString& label, QWidget* owner)
     QString name = label.trimmed();
     while (name.endsWith(QLatin1Char(':')))
         name.chop(1);
+    m_name = name.trimmed();
     m_prompt = new QLabel(
-        QCoreApplication::translate("KeyCapture", "Press the key or mouse button for %1. Esc cancels.").arg(name.trimmed()), this);
+        QCoreApplication::translate("KeyCapture", "Press the key or mouse button for %1. Esc cancels.").arg(m_name), this);
     m_prompt->setObjectName(QStringLiteral("Lbl_PressAKey"));
     m_prompt->setTextFormat(Qt::PlainText);
     m_note = new QLabel(this);
@@ -105,10 +112,48 @@ KeyCapturePrompt::KeyCapturePrompt(const QString& label, QWidget* owner)
     for (QLabel* text : {m_prompt, m_note})
         text->setAttribute(Qt::WA_TransparentForMouseEvents);
 
+    m_question = new QWidget(this);
+    m_question->setObjectName(QStringLiteral("Frame_PressAKeyHeld"));
+    m_questionText = new QLabel(m_question);
+    m_questionText->setObjectName(QStringLiteral("Lbl_PressAKeyHeld"));
+    m_questionText->setTextFormat(Qt::PlainText);
+    auto* buttons = new QHBoxLayout;
+    struct Answer {
+        const char* caption;
+        std::optional<KeyConflict> choice; // none: Cancel, nothing changes
+    };
+    const Answer answers[] = {
+        {QT_TRANSLATE_NOOP("KeyCapture", "&Swap"), KeyConflict::Swap},
+        {QT_TRANSLATE_NOOP("KeyCapture", "&Replace"), KeyConflict::Replace},
+        {QT_TRANSLATE_NOOP("KeyCapture", "Cancel"), {}}};
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new QPushButton(QCoreApplication::translate("KeyCapture", answers[i].caption), m_question);
+        button->setObjectName(QStringLiteral("Cmd_PressAKey(%1)").arg(i));
+        buttons->addWidget(button);
+        const std::optional<KeyConflict> choice = answers[i].choice;
+        connect(button, &QPushButton::clicked, this, [this, choice] {
+            if (choice)
+                choose(*choice);
+            else
+                close();
+        });
+    }
+    auto* questionLayout = new QVBoxLayout(m_question);
+    questionLayout->setContentsMargins(0, 0, 0, 0);
+    questionLayout->addWidget(m_questionText);
+    questionLayout->addLayout(buttons);
+    m_question->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_prompt);
     layout->addWidget(m_note);
+    layout->addWidget(m_question);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void KeyCapturePrompt::setHolders(std::function<QStringList(int key)> holders, int ownKey) {
+    m_holders = std::move(holders);
+    m_ownKey = ownKey;
 }
 
 QString KeyCapturePrompt::promptText() const {
@@ -141,6 +186,15 @@ void KeyCapturePrompt::present() {
 }
 
 bool KeyCapturePrompt::event(QEvent* event) {
+    if (m_askedKey != kNoSelection) {
+        // The question is answered with its buttons; Esc is Cancel.
+        const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+        if (key && key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            close();
+            return true;
+        }
+        return QDialog::event(event);
+    }
     switch (event->type()) {
     case QEvent::ShortcutOverride:
         // Every key is the user's answer, Tab and the program's shortcuts included.
@@ -230,6 +284,44 @@ void KeyCapturePrompt::take(int key) {
         return;
     }
     m_taken = true;
+    const QStringList holders = m_holders ? m_holders(key) : QStringList();
+    if (holders.isEmpty())
+        finish(key);
+    else
+        ask(key, holders);
+}
+
+void KeyCapturePrompt::ask(int key, const QStringList& holders) {
+    m_askedKey = key;
+    const QString names = holders.size() == 1
+                              ? holders.constFirst()
+                              : holders.mid(0, holders.size() - 1).join(QStringLiteral(", ")) +
+                                    QCoreApplication::translate("KeyCapture", " and ") + holders.constLast();
+    QString text = QCoreApplication::translate("KeyCapture", "\"%1\" is already bound to %2.\n").arg(EntryText(key), names);
+    const bool ownKey = m_ownKey != kNoSelection && m_ownKey != kKeyNoneEntry;
+    text +=
+        ownKey
+            ? QCoreApplication::translate("KeyCapture", "Swap: %1 gets %2, the key %3 has now")
+                  .arg(holders.constFirst(), EntryText(m_ownKey), m_name)
+            : QCoreApplication::translate("KeyCapture", "Swap: %1 gets (none), as %2 has no key now").arg(holders.constFirst(), m_name);
+    text += holders.size() == 1 ? QStringLiteral(".\n") : QCoreApplication::translate("KeyCapture", "; the others get (none).\n");
+    text += QCoreApplication::translate("KeyCapture", "Replace: %1 %2 (none).")
+                .arg(names, holders.size() == 1 ? QCoreApplication::translate("KeyCapture", "gets") : QCoreApplication::translate("KeyCapture", "get"));
+    m_questionText->setText(text);
+    m_prompt->hide();
+    m_note->hide();
+    m_question->show();
+    auto* swap = m_question->findChild<QPushButton*>(QStringLiteral("Cmd_PressAKey(0)"));
+    swap->setDefault(true);
+    swap->setFocus(Qt::OtherFocusReason);
+}
+
+void KeyCapturePrompt::choose(KeyConflict choice) {
+    m_choice = choice;
+    finish(m_askedKey);
+}
+
+void KeyCapturePrompt::finish(int key) {
     const QPointer<KeyCapturePrompt> guard(this);
     hide();
     emit keyChosen(key);

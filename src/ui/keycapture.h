@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keyassign.h"
 #include "keymap.h"
 
 #include <QDialog>
@@ -9,6 +10,8 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
+class QWidget;
 
 namespace vr {
 
@@ -25,7 +28,8 @@ ScanCodeSet PlatformScanCodes();
 
 // "Press a Key": a modal prompt that takes the next key press, mouse button or wheel turn as a
 // KeyList entry. A key the list lacks, or the slot's game cannot bind, leaves it open with a note;
-// Esc or its close box cancels.
+// Esc or its close box cancels. A key that other actions hold is named with them, and the prompt
+// asks: Swap, Replace or Cancel.
 class KeyCapturePrompt : public QDialog {
     Q_OBJECT
 public:
@@ -37,6 +41,12 @@ public:
     void setGame(Game game) { m_game = game; }
     QString promptText() const;
     QString note() const;
+
+    // Who holds a key already: the names of the other actions bound to it, none when it is free.
+    // `ownKey` is the slot's key now, which Swap hands to the first of them.
+    void setHolders(std::function<QStringList(int key)> holders, int ownKey);
+    // How the key was taken: Swap or Replace after the question, Cancel when nobody held it.
+    KeyConflict conflictChoice() const { return m_choice; }
 
     // Shows it over its owner, modal for the whole program, with the keyboard.
     void present();
@@ -56,6 +66,9 @@ private:
     void keyReleased(const QKeyEvent& event);
     void resolve(const PressedKey& press, const QString& name);
     void take(int key);
+    void finish(int key);
+    void ask(int key, const QStringList& holders);
+    void choose(KeyConflict choice);
     void showNote(const QString& what);
     void setNote(const QString& text);
 
@@ -67,6 +80,14 @@ private:
     std::optional<PressedKey> m_heldModifier;
     QString m_heldName;
     bool m_taken = false;
+    QString m_name; // the action's name, "Attack"
+    std::function<QStringList(int key)> m_holders;
+    int m_ownKey = kNoSelection;
+    // The question about a held key, hidden until asked.
+    QWidget* m_question = nullptr;
+    QLabel* m_questionText = nullptr;
+    int m_askedKey = kNoSelection;
+    KeyConflict m_choice = KeyConflict::Cancel;
 };
 
 } // namespace vr

@@ -13,6 +13,8 @@
 #include "snippetmenu.h"
 #include "splash.h"
 #include "twips.h"
+#include "undo.h"
+#include "unsaved.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,6 +28,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QUndoGroup>
 
 namespace vr {
 
@@ -72,6 +75,9 @@ MainWindow::MainWindow(Prompter& prompter, QWidget* parent)
     setFont(ProgramFont());
     m_context.currentGame = [this] { return currentGame(); };
     m_context.leaveOutGameValues = StoredLeaveOutGameValues();
+    m_history = new UndoHistory(m_pages, this);
+    m_context.history = m_history;
+    connect(qApp, &QApplication::focusChanged, m_history, &UndoHistory::endEdits);
 
     auto* client = new QWidget(this);
     client->setFixedSize(Px(7485), Px(6030));
@@ -81,13 +87,16 @@ MainWindow::MainWindow(Prompter& prompter, QWidget* parent)
     m_tabs->setGeometry(TwipsRect({135, 128, 7215, 5775}));
     for (const Game g : kAllGames) {
         m_gamePages[g] = new GamePage(m_pages, g, prompter);
+        m_gamePages[g]->setHistory(m_history);
         m_tabs->addGamePage(m_gamePages[g], Latin(GameDefOf(g).tabCaption));
     }
     m_tabs->setCurrentIndex(GameIndex(Game::Quake));
     m_gamePages[Game::Quake]->ensureBuilt();
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (const std::optional<Game> game = GameAtIndex(index)) m_gamePages[*game]->ensureBuilt();
+        m_history->follow(GameAtIndex(index));
     });
+    m_history->follow(Game::Quake);
 
     m_commands = new Commands(m_context, this);
     m_editor = new ConfigEditor(m_context, client);
@@ -138,7 +147,7 @@ void MainWindow::buildMenus() {
     connect(m_import, &QAction::triggered, m_commands, &Commands::importConfig);
     separator(file, "mnu_blank(1)");
     connect(add(file, {"mnu_file_exit", QT_TRANSLATE_NOOP("MainWindow", "&Exit"), QKeySequence(Qt::CTRL | Qt::Key_E)}), &QAction::triggered,
-            this, &MainWindow::shutDown);
+            this, &MainWindow::exitProgram);
 
     m_editMenu = menuBar()->addMenu(QCoreApplication::translate("MainWindow", "&Edit"));
     m_editMenu->setObjectName(QStringLiteral("mnu_edit"));
@@ -175,12 +184,32 @@ void MainWindow::buildMenus() {
     leaveOut->setChecked(m_context.leaveOutGameValues);
     connect(leaveOut, &QAction::toggled, this, &MainWindow::setLeaveOutGameValues);
 
+    addUndoItems(m_editMenu);
+
     QMenu* view = menuBar()->addMenu(QCoreApplication::translate("MainWindow", "&View"));
     view->setObjectName(QStringLiteral("mnu_view"));
     connect(add(view, {"mnu_view_preview", QT_TRANSLATE_NOOP("MainWindow", "Config &Preview"), QKeySequence(Qt::CTRL | Qt::Key_P)}),
             &QAction::triggered, this, &MainWindow::openPreview);
-    connect(add(view, {"mnu_view_keyboard_map", "Keyboard &Map", QKeySequence(Qt::CTRL | Qt::Key_M)}),
+    connect(add(view, {"mnu_view_keyboard_map", QT_TRANSLATE_NOOP("MainWindow", "Keyboard &Map"), QKeySequence(Qt::CTRL | Qt::Key_M)}),
             &QAction::triggered, this, &MainWindow::openKeyboardMap);
+}
+
+void MainWindow::addUndoItems(QMenu* edit) {
+    edit->addSeparator()->setObjectName(QStringLiteral("mnu_blank_undo"));
+    const struct {
+        QAction* action;
+        const char* name;
+        QKeySequence::StandardKey keys;
+    } items[] = {{m_history->group()->createUndoAction(this, QCoreApplication::translate("MainWindow", "&Undo")), "mnu_edit_undo",
+                  QKeySequence::Undo},
+                 {m_history->group()->createRedoAction(this, QCoreApplication::translate("MainWindow", "&Redo")), "mnu_edit_redo",
+                  QKeySequence::Redo}};
+    for (const auto& item : items) {
+        item.action->setObjectName(QString::fromLatin1(item.name));
+        item.action->setShortcuts(item.keys);
+        edit->addAction(item.action);
+        m_shortcutActions << item.action;
+    }
 }
 
 void MainWindow::openPreview() {
@@ -217,6 +246,8 @@ void MainWindow::showEditor(bool shown) {
         action->setEnabled(!shown);
     m_tabs->setVisible(!shown);
     m_editor->setVisible(shown);
+    // Undo and Redo act on the pages only while they are shown.
+    m_history->follow(shown ? std::nullopt : std::optional<Game>(currentGame()));
 }
 
 Game MainWindow::currentGame() const {
@@ -234,13 +265,16 @@ void MainWindow::load(const QString& appFolder, SplashWindow* splash) {
         splash->timer()->stop();
     }
     setWindowTitle(QString::fromLatin1(ProgramTitle) + QStringLiteral(" v") + VersionText());
-    ApplyInitialSelections(m_pages);
-    // Each game on its own: one that cannot be read leaves the others loading. Nothing is shown
-    // at start-up, but a damaged defaults file is worth a line on stderr.
-    for (const Game g : kAllGames) {
-        for (const QString& problem : LoadGameDefaults(m_pages.page(g), m_context.dataFolder).problems)
-            qWarning("%s", qPrintable(QDir::toNativeSeparators(m_context.dataFolder) + problem));
-    }
+    // The loaded pages are where undo starts and what counts as saved.
+    m_history->restart([this] {
+        ApplyInitialSelections(m_pages);
+        // Each game on its own: one that cannot be read leaves the others loading. Nothing is
+        // shown at start-up, but a damaged defaults file is worth a line on stderr.
+        for (const Game g : kAllGames) {
+            for (const QString& problem : LoadGameDefaults(m_pages.page(g), m_context.dataFolder).problems)
+                qWarning("%s", qPrintable(QDir::toNativeSeparators(m_context.dataFolder) + problem));
+        }
+    });
     m_pages.duplicateRuleActive = true;
     if (splash) splash->close();
 }
@@ -276,8 +310,24 @@ void MainWindow::shutDown() {
     QCoreApplication::quit();
 }
 
+bool MainWindow::mayExit() {
+    const QString action = QStringLiteral("you exit");
+    if (!m_editor->mayDropText(action)) return false;
+    return KeepOrDropChanges(m_context, this, m_history->changedGames(), action);
+}
+
+bool MainWindow::exitProgram() {
+    if (!mayExit()) return false;
+    shutDown();
+    return true;
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     // The close box ends the program like File > Exit.
+    if (!m_shuttingDown && !mayExit()) {
+        event->ignore();
+        return;
+    }
     if (!m_shuttingDown) shutDown();
     event->accept();
 }
@@ -303,7 +353,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
     for (const QAction* action : std::as_const(m_shortcutActions)) {
-        if (action->isEnabled() && action->shortcut() == pressed) {
+        if (action->isEnabled() && action->shortcuts().contains(pressed)) {
             event->ignore();
             return true;
         }

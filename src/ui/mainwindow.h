@@ -20,6 +20,7 @@ class ConfigPreview;
 class GamePage;
 class KeyboardMap;
 class SplashWindow;
+class UndoHistory;
 
 // Tabstrip_Game: one tab per game. Its pages take their places from the tab control's own corner.
 class GameTabs : public QTabWidget {
@@ -52,6 +53,7 @@ public:
 
     GamePages& pages() { return m_pages; }
     AppContext& context() { return m_context; }
+    UndoHistory& history() { return *m_history; }
     Game currentGame() const;
     GamePage* gamePage(Game game) const;
     // Makes the pages behind the other tabs; showCentred() has it done once the window is up.
@@ -60,6 +62,9 @@ public:
 public slots:
     // Closes the dialogs, this window and the splash, and ends the program; nothing is asked.
     void shutDown();
+    // File > Exit: asks first about an edited editor text and pages changed since they were
+    // saved; ends the program unless the user cancels.
+    bool exitProgram();
     void openPreview(); // View > Config Preview (Ctrl+P)
     // Edit > Leave Out the Game's Own Values: Save As and the preview follow it; remembered.
     void setLeaveOutGameValues(bool leaveOut);
@@ -72,10 +77,13 @@ protected:
 
 private:
     void buildMenus();
+    void addUndoItems(QMenu* edit);
+    bool mayExit();
     void showEditor(bool shown);
 
     GamePages m_pages;
     AppContext m_context;
+    UndoHistory* m_history = nullptr;
     GameTabs* m_tabs = nullptr;
     PerGame<GamePage*> m_gamePages{};
     Commands* m_commands = nullptr;

@@ -23,10 +23,16 @@ QMessageBox::Icon ToBoxIcon(Prompter::Icon icon) {
     return QMessageBox::NoIcon;
 }
 
-Prompter::FileChoice AskForFile(QWidget* parent, FileDialogMode mode, bool gameFolders = false) {
+Prompter::FileChoice AskForFile(QWidget* parent, FileDialogMode mode, bool gameFolders = false,
+                                const QString& suggested = {}) {
     QFileDialog dialog(parent);
     PrepareFileDialog(dialog, mode);
     if (gameFolders) AddGameFolders(dialog, QDir::homePath());
+    if (!suggested.isEmpty()) {
+        const QFileInfo file(suggested);
+        if (file.isAbsolute()) dialog.setDirectory(file.absolutePath());
+        dialog.selectFile(file.fileName());
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     const QString path = dialog.selectedFiles().constFirst();
     return {path, QFileInfo(path).fileName()};
@@ -79,20 +85,22 @@ bool WidgetPrompter::okCancel(QWidget* parent, const QString& title, const QStri
     return box.exec() == QMessageBox::Ok;
 }
 
-int WidgetPrompter::choose(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons) {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+int WidgetPrompter::choose(QWidget* parent, const QString& title, const QString& text,
+                           const QStringList& buttons) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
     QList<QAbstractButton*> added;
     for (qsizetype i = 0; i < buttons.size(); ++i) {
-        const bool last = i + 1 == buttons.size();
-        added << box.addButton(buttons[i], last ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+        const QMessageBox::ButtonRole role = i == 0                    ? QMessageBox::AcceptRole
+                                             : i + 1 == buttons.size() ? QMessageBox::RejectRole
+                                                                       : QMessageBox::DestructiveRole;
+        added << box.addButton(buttons[i], role);
     }
-    if (!added.isEmpty()) {
-        box.setDefaultButton(qobject_cast<QPushButton*>(added.first()));
-        box.setEscapeButton(added.last());
-    }
+    if (added.isEmpty()) return -1;
+    box.setDefaultButton(qobject_cast<QPushButton*>(added.constFirst()));
+    box.setEscapeButton(added.constLast());
     box.exec();
     const qsizetype chosen = added.indexOf(box.clickedButton());
-    return chosen < 0 ? static_cast<int>(buttons.size()) - 1 : static_cast<int>(chosen);
+    return static_cast<int>(chosen < 0 ? added.size() - 1 : chosen);
 }
 
 Prompter::FileChoice WidgetPrompter::openFile(QWidget* parent) { return AskForFile(parent, FileDialogMode::Open); }
@@ -103,8 +111,8 @@ Prompter::FileChoice WidgetPrompter::openConfig(QWidget* parent) {
     return AskForFile(parent, FileDialogMode::Open, true);
 }
 
-Prompter::FileChoice WidgetPrompter::saveConfig(QWidget* parent) {
-    return AskForFile(parent, FileDialogMode::Save, true);
+Prompter::FileChoice WidgetPrompter::saveConfig(QWidget* parent, const QString& suggested) {
+    return AskForFile(parent, FileDialogMode::Save, true, suggested);
 }
 
 QString WidgetPrompter::savePicture(QWidget* parent, const QString& suggestedName) {

@@ -22,10 +22,10 @@ public:
     // A message box with OK (the default) and Cancel; true for OK.
     virtual bool okCancel(QWidget* parent, const QString& title, const QString& text) = 0;
 
-    // A question answered by one of `buttons`, the first the default and the last the one Esc and
-    // the close box give; the position of the button pressed. Without a box of its own: OK is the
-    // first button, Cancel the last.
-    virtual int choose(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons) {
+    // A question with its own buttons: the first is the default, the last is what Esc and the
+    // close box choose. Returns the position of the button chosen.
+    virtual int choose(QWidget* parent, const QString& title, const QString& text,
+                       const QStringList& buttons) {
         return okCancel(parent, title, text) ? 0 : static_cast<int>(buttons.size()) - 1;
     }
 
@@ -39,10 +39,13 @@ public:
     virtual FileChoice saveFile(QWidget* parent) = 0;
 
     // The same dialogs for a game's config (Import Config, Save As): the side bar also lists the
-    // games' config folders found on this machine.
+    // games' config folders found on this machine. Save As starts in the folder of `suggested`
+    // with its file name filled in (a bare name: in the dialog's own folder).
     virtual FileChoice openConfig(QWidget* parent) { return openFile(parent); }
-    virtual FileChoice saveConfig(QWidget* parent) { return saveFile(parent); }
-
+    virtual FileChoice saveConfig(QWidget* parent, const QString& suggested) {
+        Q_UNUSED(suggested);
+        return saveFile(parent);
+    }
     // The file dialog for a PNG picture, offering `suggestedName`; the chosen path, empty when
     // cancelled (as here: only the real prompter asks).
     virtual QString savePicture(QWidget* parent, const QString& suggestedName) {
@@ -61,11 +64,12 @@ class WidgetPrompter : public Prompter {
 public:
     void message(QWidget* parent, const QString& title, const QString& text, Icon icon = Icon::None) override;
     bool okCancel(QWidget* parent, const QString& title, const QString& text) override;
-    int choose(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons) override;
+    int choose(QWidget* parent, const QString& title, const QString& text,
+               const QStringList& buttons) override;
     FileChoice openFile(QWidget* parent) override;
     FileChoice saveFile(QWidget* parent) override;
     FileChoice openConfig(QWidget* parent) override;
-    FileChoice saveConfig(QWidget* parent) override;
+    FileChoice saveConfig(QWidget* parent, const QString& suggested) override;
     QString savePicture(QWidget* parent, const QString& suggestedName) override;
     QString chooseFolder(QWidget* parent, const QString& start) override;
 };

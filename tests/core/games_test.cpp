@@ -126,6 +126,33 @@ TEST(AppearanceLists, ChoosingAQuake2ModelRefillsTheSkinsAndSelectsTheFirst) {
     EXPECT_GE(skinSignals, 5);
 }
 
+// A page put back as it was, skin list included, names only what it changed.
+TEST(GameSettings, SetValuesPutsBackAWholePage) {
+    GameSettings page(Game::Quake2);
+    ASSERT_TRUE(page.setListPosition(q2::Model, 0));
+    ASSERT_TRUE(page.setListPosition(q2::Skin, 3));
+    page.setBinding(q2::Slot::Attack, KeyIndex("Mouse1"));
+    page.setText(q2::PlayerName, "Bitterman");
+    const PageValues earlier = page.values();
+
+    ASSERT_TRUE(page.setListPosition(q2::Model, 1));
+    page.setBinding(q2::Slot::Attack, KeyIndex("Ctrl"));
+    page.setBinding(q2::Slot::Forward, KeyIndex("W"));
+    ASSERT_TRUE(page.setSlider(q2::MouseSpeed, 7));
+    std::set<int> changedSlots, changedSettings;
+    QObject::connect(&page, &GameSettings::bindingChanged, [&](int slot) { changedSlots.insert(slot); });
+    QObject::connect(&page, &GameSettings::settingChanged, [&](int s) { changedSettings.insert(s); });
+    page.setValues(earlier);
+    EXPECT_TRUE(page.values() == earlier);
+    EXPECT_EQ(page.listText(q2::Skin), page.listEntries(q2::Skin).at(3));
+    EXPECT_EQ(changedSlots, (std::set<int>{q2::Slot::Attack, q2::Slot::Forward}));
+    EXPECT_EQ(changedSettings, (std::set<int>{q2::Model, q2::Skin, q2::MouseSpeed}));
+
+    // Another game's values do not fit: nothing changes.
+    page.setValues(GameSettings(Game::Quake).values());
+    EXPECT_TRUE(page.values() == earlier);
+}
+
 TEST(InitialSelections, StartFromTheFirstEntriesAndTheWeaponKeys) {
     GamePages pages;
     ApplyInitialSelections(pages);

@@ -267,7 +267,10 @@ private slots:
 
         QCOMPARE(m_prompter.fileDialogs, 1);
         QCOMPARE(m_prompter.messages.size(), size_t(existing ? 1 : 0));
-        if (existing) QCOMPARE(m_prompter.messages[0].text, QStringLiteral("Do you wish to overwrite the file?"));
+        if (existing)
+            QCOMPARE(m_prompter.messages[0].text,
+                     QStringLiteral("The file \"%1\" already exists.\nDo you wish to overwrite the file?")
+                         .arg(QDir::toNativeSeparators(path)));
         QCOMPARE(ReadFile(path), answer ? Bytes(p->text()) : QByteArray("old"));
     }
 

@@ -251,6 +251,7 @@ void EditorTest::largeFileShowsAtOnceAndFillsIn() {
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(e.text()->toPlainText(), shown);
     QVERIFY(!e.text()->document()->isUndoAvailable());
+    QVERIFY(!e.editor.isModified()); // the file's own text is no edit: Close asks nothing
 
     // Saved at once, before the rest arrived.
     QVERIFY(e.editor.openInEditor(e.h.path("BIG.CFG"), QStringLiteral("BIG.CFG")));
@@ -266,6 +267,7 @@ void EditorTest::largeFileShowsAtOnceAndFillsIn() {
     QVERIFY(!e.editor.isFilling());
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(e.text()->toPlainText().isEmpty());
+    QVERIFY(e.h.prompter.messages.empty());
 }
 
 QTEST_MAIN(EditorTest)

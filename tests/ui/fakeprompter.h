@@ -20,9 +20,10 @@ public:
     std::deque<bool> okCancelAnswers;  // next answers to okCancel(); OK when empty
     std::deque<FileChoice> fileAnswers; // next answers to openFile()/saveFile(); cancelled when empty
     int fileDialogs = 0;
-    std::deque<int> chooseAnswers; // next answers to choose(); the first button when empty
-    QList<QStringList> chooseButtons; // the buttons of every choose(), in order
+    std::deque<int> chooseAnswers; // next answers to choose(); the last button when empty
+    std::vector<QStringList> choices; // the buttons of every choose(), in order
     std::deque<QString> folderAnswers; // next answers to chooseFolder(); cancelled when empty
+    std::vector<QString> suggestions; // what every saveConfig() suggested
 
     void message(QWidget*, const QString& title, const QString& text, Icon icon = Icon::None) override {
         messages.push_back({title, text, icon});
@@ -36,8 +37,8 @@ public:
     }
     int choose(QWidget*, const QString& title, const QString& text, const QStringList& buttons) override {
         messages.push_back({title, text, Icon::None});
-        chooseButtons << buttons;
-        if (chooseAnswers.empty()) return 0;
+        choices.push_back(buttons);
+        if (chooseAnswers.empty()) return static_cast<int>(buttons.size()) - 1;
         const int answer = chooseAnswers.front();
         chooseAnswers.pop_front();
         return answer;
@@ -54,6 +55,10 @@ public:
         const QString folder = folderAnswers.front();
         folderAnswers.pop_front();
         return folder;
+    }
+    FileChoice saveConfig(QWidget*, const QString& suggested) override {
+        suggestions.push_back(suggested);
+        return nextFile();
     }
 
 private:

@@ -261,7 +261,7 @@ private slots:
             QCOMPARE(prompter.messages.size(), size_t(1));
             QCOMPARE(prompter.messages[0].title, QStringLiteral("Vevaruza Rore"));
             QCOMPARE(prompter.messages[0].text, QLatin1String(FirstStartQuestion));
-            QCOMPARE(prompter.chooseButtons[0],
+            QCOMPARE(prompter.choices[0],
                      QStringList({QStringLiteral("Game's Own Settings"), QStringLiteral("Empty Pages")}));
             for (const Game g : kAllGames)
                 QVERIFY(startup.mainWindow()->pages().page(g).values() == expected[g]);

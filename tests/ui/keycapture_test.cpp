@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -339,33 +340,127 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), run);
     }
 
-    void capturedKeyMeetsTheDuplicateRule_data() {
-        QTest::addColumn<int>("others"); // other slots already holding the key
-        QTest::newRow("one other slot") << 1;
-        QTest::newRow("two other slots") << 2;
-        QTest::newRow("none") << 0;
+    // Run presses Mouse1, which Attack holds (and, in one row, Team message too).
+    void aHeldKeyAsksSwapReplaceOrCancel_data() {
+        QTest::addColumn<QString>("answer"); // a button's name, or "Esc"
+        QTest::addColumn<bool>("twoHolders");
+        QTest::addColumn<QString>("run"); // what each slot holds afterwards
+        QTest::addColumn<QString>("attack");
+        QTest::addColumn<QString>("team");
+        QTest::newRow("Swap") << "Cmd_PressAKey(0)" << false << "Mouse1"
+                              << "Shift"
+                              << "T";
+        QTest::newRow("Replace") << "Cmd_PressAKey(1)" << false << "Mouse1"
+                                 << "(none)"
+                                 << "T";
+        QTest::newRow("Cancel") << "Cmd_PressAKey(2)" << false << "Shift"
+                                << "Mouse1"
+                                << "T";
+        QTest::newRow("Esc") << "Esc" << false << "Shift"
+                             << "Mouse1"
+                             << "T";
+        QTest::newRow("Swap, two holders") << "Cmd_PressAKey(0)" << true << "Mouse1"
+                                           << "Shift"
+                                           << "(none)";
+        QTest::newRow("Replace, two holders") << "Cmd_PressAKey(1)" << true << "Mouse1"
+                                              << "(none)"
+                                              << "(none)";
     }
-    void capturedKeyMeetsTheDuplicateRule() {
-        QFETCH(int, others);
+    void aHeldKeyAsksSwapReplaceOrCancel() {
+        QFETCH(QString, answer);
+        QFETCH(bool, twoHolders);
+        QFETCH(QString, run);
+        QFETCH(QString, attack);
+        QFETCH(QString, team);
         openShown();
-        const int mouse1 = Entry(QStringLiteral("Mouse1"));
-        if (others >= 1) quake().setBinding(m_attack, mouse1);
         const int teamMessage = q1::Slot::TeamMessage; // the last slot, on another pane
-        if (others >= 2) quake().setBinding(teamMessage, mouse1);
+        quake().setBinding(m_attack, Entry(QStringLiteral("Mouse1")));
+        quake().setBinding(m_run, Entry(QStringLiteral("Shift")));
+        quake().setBinding(teamMessage, Entry(twoHolders ? QStringLiteral("Mouse1") : QStringLiteral("T")));
 
         KeyCapturePrompt* prompt = m_window->gamePage(m_quake)->captureKey(m_run);
+        QSignalSpy destroyed(prompt, &QObject::destroyed);
         QTest::mouseClick(prompt, Qt::LeftButton, {}, QPoint(10, 10));
+        // Still open, naming who holds the key; nothing changed yet.
+        QVERIFY(prompt->isVisible());
+        auto* question = prompt->findChild<QLabel*>(QStringLiteral("Lbl_PressAKeyHeld"));
+        QVERIFY(question && question->isVisible());
+        QCOMPARE(question->text(),
+                 twoHolders
+                     ? QStringLiteral("\"Mouse1\" is already bound to Attack and Team message.\n"
+                                      "Swap: Attack gets Shift, the key Run has now; the others get (none).\n"
+                                      "Replace: Attack and Team message get (none).")
+                     : QStringLiteral("\"Mouse1\" is already bound to Attack.\n"
+                                      "Swap: Attack gets Shift, the key Run has now.\n"
+                                      "Replace: Attack gets (none)."));
+        QVERIFY(prompt->rect().contains(question->geometry()));
+        QCOMPARE(EntryText(quake().binding(m_run)), QStringLiteral("Shift"));
+        // Another press is no answer now.
+        QTest::keyClick(prompt, Qt::Key_F5);
+        QVERIFY(prompt->isVisible());
 
-        QCOMPARE(m_prompter.messages.size(), size_t(others));
-        for (const FakePrompter::Shown& shown : m_prompter.messages) {
-            QCOMPARE(shown.title, QStringLiteral("Vevaruza Rore"));
-            QCOMPARE(shown.text, QStringLiteral("You can't use the same key twice"));
+        if (answer == QLatin1String("Esc")) {
+            QTest::keyClick(prompt, Qt::Key_Escape);
+        } else {
+            auto* button = prompt->findChild<QPushButton*>(answer);
+            QVERIFY(button && button->isVisible());
+            QTest::mouseClick(button, Qt::LeftButton);
         }
-        QCOMPARE(EntryText(quake().binding(m_run)),
-                 others ? QStringLiteral("(none)") : QStringLiteral("Mouse1"));
-        QCOMPARE(slotBox(m_quake, m_run)->currentText(), EntryText(quake().binding(m_run)));
-        if (others >= 1) QCOMPARE(quake().binding(m_attack), mouse1);
-        if (others >= 2) QCOMPARE(quake().binding(teamMessage), mouse1);
+        QTRY_COMPARE(destroyed.size(), 1);
+        QCOMPARE(EntryText(quake().binding(m_run)), run);
+        QCOMPARE(EntryText(quake().binding(m_attack)), attack);
+        QCOMPARE(EntryText(quake().binding(teamMessage)), team);
+        QCOMPARE(slotBox(m_quake, m_attack)->currentText(), attack);
+        QVERIFY(m_prompter.messages.empty()); // no "You can't use the same key twice"
+    }
+
+    // Enter takes the default answer, Swap; the buttons show whole.
+    void swapIsTheDefaultAnswer() {
+        openShown();
+        quake().setBinding(m_attack, Entry(QStringLiteral("Space")));
+        quake().setBinding(m_run, Entry(QStringLiteral("Shift")));
+        KeyCapturePrompt* prompt = m_window->gamePage(m_quake)->captureKey(m_run);
+        QTest::keyClick(prompt, Qt::Key_Space);
+        for (int i = 0; i < 3; ++i) {
+            auto* button = prompt->findChild<QPushButton*>(QStringLiteral("Cmd_PressAKey(%1)").arg(i));
+            QVERIFY(prompt->rect().contains(button->mapTo(prompt, button->rect().bottomRight())));
+            QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width());
+        }
+        QTest::keyClick(prompt, Qt::Key_Return);
+        QCOMPARE(EntryText(quake().binding(m_run)), QStringLiteral("Space"));
+        QCOMPARE(EntryText(quake().binding(m_attack)), QStringLiteral("Shift"));
+    }
+
+    // A turn of the wheel over a list or slider that has no focus changes nothing.
+    void wheelChangesOnlyAFocusedControl_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("pane");
+        QTest::newRow("binding slot") << "Combo_Q1Control(3)" << int(PaneControls);
+        QTest::newRow("list") << "Combo_Q1Color(0)" << int(PaneMultiplayer);
+        QTest::newRow("slider") << "Slider_Q1ScreenSize" << int(PaneOptions);
+    }
+    void wheelChangesOnlyAFocusedControl() {
+        QFETCH(QString, control);
+        QFETCH(int, pane);
+        openShown();
+        m_window->gamePage(m_quake)->showPane(pane);
+        auto* widget = m_window->findChild<QWidget*>(control);
+        QVERIFY(widget && widget->isVisible());
+        quake().setSlider(q1::ScreenSize, 60); // room to move either way
+        const PageValues before = quake().values();
+        const auto turn = [widget] {
+            const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+            QWheelEvent wheel(at, widget->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, {},
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(widget, &wheel);
+        };
+        m_window->findChild<QWidget*>(QStringLiteral("Tabstrip_Game"))->setFocus();
+        turn();
+        QVERIFY(!widget->hasFocus());
+        QVERIFY(quake().values() == before);
+        widget->setFocus();
+        turn();
+        QVERIFY(quake().values() != before);
     }
 
     void everySlotOffersTheCommand() {

@@ -150,8 +150,11 @@ private slots:
             }
         }
         QVERIFY(!Find<QGroupBox>(w, "Frame_HlMenu(4)")->isVisibleTo(w->gamePage(Game::HalfLife)));
+        // The load is no step to undo.
+        const QStringList history = {QStringLiteral("mnu_edit_undo"), QStringLiteral("mnu_edit_redo")};
         for (QAction* action : w->findChildren<QAction*>(QRegularExpression(QStringLiteral("^mnu_"))))
-            QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+            QVERIFY2(action->isEnabled() != history.contains(action->objectName()),
+                     qPrintable(action->objectName()));
 
         // Initial selections, then the saved Quake defaults over them.
         QCOMPARE(Find<QComboBox>(w, "Combo_Q1Control(0)")->currentText(), QStringLiteral("A"));

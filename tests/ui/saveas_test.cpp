@@ -2,12 +2,16 @@
 
 #include "commands.h"
 #include "dlg_harness.h"
+#include "gamefolders.h"
 #include "writer.h"
 
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTimer>
 #include <QtTest>
 
 using namespace vr;
@@ -33,6 +37,8 @@ class SaveAsTest : public QObject {
 private slots:
     void writesCurrentGame_data();
     void writesCurrentGame();
+    void startsInTheGamesLastFolder();
+    void realDialogStartsWhereSuggested();
     void unwritablePathIsReported_data();
     void unwritablePathIsReported();
     void readOnlyFolderTakesAWritableFile();
@@ -41,27 +47,39 @@ private slots:
 };
 
 void SaveAsTest::writesCurrentGame_data() {
-    QTest::addColumn<QString>("name"); // empty: the dialog is cancelled
-    QTest::addColumn<bool>("existing");
-    QTest::addColumn<int>("answer"); // to the overwrite question; -1 when none is expected
-    QTest::addColumn<bool>("written");
-    QTest::newRow("new file, typed without extension") << "autoexec" << false << -1 << true;
-    QTest::newRow("existing file, OK") << "hl.cfg" << true << 1 << true;
-    QTest::newRow("existing file, Cancel") << "hl.cfg" << true << 0 << false;
-    QTest::newRow("dialog cancelled") << "" << false << -1 << false;
+    QTest::addColumn<QString>("name");     // as chosen; empty: the dialog is cancelled
+    QTest::addColumn<QString>("existing"); // a file already there, if any
+    QTest::addColumn<int>("answer");       // to the overwrite question; -1 when none is expected
+    QTest::addColumn<QString>("written");  // the file written, if any
+    QTest::newRow("typed without extension") << "autoexec"
+                                             << "" << -1 << "autoexec.cfg";
+    QTest::newRow("typed with a dot at the end") << "autoexec."
+                                                 << "" << -1 << "autoexec.cfg";
+    QTest::newRow("another extension is kept") << "mine.txt"
+                                               << "" << -1 << "mine.txt";
+    QTest::newRow("existing file, OK") << "hl.cfg"
+                                       << "hl.cfg" << 1 << "hl.cfg";
+    QTest::newRow("existing file, Cancel") << "hl.cfg"
+                                           << "hl.cfg" << 0 << "";
+    QTest::newRow("the .cfg of a typed name exists, Cancel") << "hl"
+                                                             << "hl.cfg" << 0 << "";
+    QTest::newRow("an existing file without extension, chosen") << "autoexec"
+                                                                << "autoexec" << 1 << "autoexec";
+    QTest::newRow("dialog cancelled") << ""
+                                      << "" << -1 << "";
 }
 
 void SaveAsTest::writesCurrentGame() {
     QFETCH(QString, name);
-    QFETCH(bool, existing);
+    QFETCH(QString, existing);
     QFETCH(int, answer);
-    QFETCH(bool, written);
+    QFETCH(QString, written);
 
     Harness h;
     h.current = kHalfLife;
     h.pages.page(kHalfLife).setText(hl::PlayerName, QStringLiteral("Gordon"));
     const QString path = name.isEmpty() ? QString() : h.path(name);
-    if (existing) Harness::write(path, "old");
+    if (!existing.isEmpty()) Harness::write(h.path(existing), "old");
     h.prompter.fileAnswers.push_back({path, name});
     if (answer >= 0) h.prompter.okCancelAnswers.push_back(answer == 1);
 
@@ -70,22 +88,87 @@ void SaveAsTest::writesCurrentGame() {
 
     QCOMPARE(h.prompter.fileDialogs, 1);
     if (answer >= 0) {
+        // The question names the file it would replace.
         QCOMPARE(h.prompter.messages.size(), size_t(1));
         QCOMPARE(h.prompter.messages[0].title, QStringLiteral("Overwrite File."));
-        QCOMPARE(h.prompter.messages[0].text, QStringLiteral("Do you wish to overwrite the file?"));
+        QCOMPARE(h.prompter.messages[0].text,
+                 QStringLiteral("The file \"%1\" already exists.\nDo you wish to overwrite the file?")
+                     .arg(h.path(existing)));
         QCOMPARE(h.prompter.messages[0].icon, Prompter::Icon::None);
     } else {
         QVERIFY(h.prompter.messages.empty());
     }
-    const QStringList files = QDir(h.dir.path()).entryList(QDir::Files);
-    if (written) {
-        QCOMPARE(files, QStringList{name}); // exactly the name typed, nothing appended
-        QCOMPARE(Harness::read(path), GameConfigText(h.pages.page(kHalfLife)));
-    } else if (existing) {
-        QCOMPARE(Harness::read(path), QByteArray("old"));
+    QStringList files = QDir(h.dir.path()).entryList(QDir::Files);
+    if (!written.isEmpty()) {
+        QStringList expected = {written};
+        if (!existing.isEmpty() && existing != written) expected << existing;
+        expected.sort();
+        QCOMPARE(files, expected);
+        QCOMPARE(Harness::read(h.path(written)), GameConfigText(h.pages.page(kHalfLife)));
+    } else if (!existing.isEmpty()) {
+        QCOMPARE(files, QStringList{existing});
+        QCOMPARE(Harness::read(h.path(existing)), QByteArray("old"));
     } else {
         QVERIFY(files.isEmpty());
     }
+}
+
+// Each game has its own last folder; the first time, autoexec.cfg in the game's own folder if the
+// machine has one.
+void SaveAsTest::startsInTheGamesLastFolder() {
+    QTemporaryDir settings, home, a, b;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const auto restore = qScopeGuard([&] { qputenv("HOME", oldHome); });
+    const QString quake2Folder = home.path() + QStringLiteral("/.yq2/baseq2"); // Yamagi Quake II
+    QVERIFY(QDir().mkpath(quake2Folder));
+
+    Harness h;
+    const auto suggestion = [&h](Game game) {
+        h.current = game;
+        h.prompter.suggestions.clear();
+        Commands(h.context).saveAs(); // cancelled
+        return h.prompter.suggestions.at(0);
+    };
+    const auto save = [&h](Game game, const QString& path) {
+        h.current = game;
+        h.prompter.fileAnswers.push_back({path, QFileInfo(path).fileName()});
+        Commands(h.context).saveAs();
+    };
+    QCOMPARE(suggestion(Game::Quake), QStringLiteral("autoexec.cfg"));
+    QCOMPARE(suggestion(Game::Quake2), QDir(quake2Folder).filePath(QStringLiteral("autoexec.cfg")));
+
+    save(Game::Quake, QDir(a.path()).filePath(QStringLiteral("mine")));
+    save(Game::HalfLife, QDir(b.path()).filePath(QStringLiteral("hl.cfg")));
+    QCOMPARE(suggestion(Game::Quake), QDir(a.path()).filePath(QStringLiteral("mine.cfg")));
+    QCOMPARE(suggestion(Game::HalfLife), QDir(b.path()).filePath(QStringLiteral("hl.cfg")));
+    QCOMPARE(suggestion(Game::Quake2), QDir(quake2Folder).filePath(QStringLiteral("autoexec.cfg")));
+    QCOMPARE(suggestion(Game::Quake3), QStringLiteral("autoexec.cfg"));
+
+    // A save that fails is not remembered; a folder that is gone is forgotten.
+    save(Game::Quake, QDir(b.path()).filePath(QStringLiteral("missing/x.cfg")));
+    QCOMPARE(suggestion(Game::Quake), QDir(a.path()).filePath(QStringLiteral("mine.cfg")));
+    QVERIFY(a.remove());
+    QCOMPARE(suggestion(Game::Quake), QStringLiteral("autoexec.cfg"));
+}
+
+// The real dialog opens in the suggested folder with the suggested name.
+void SaveAsTest::realDialogStartsWhereSuggested() {
+    QTemporaryDir dir;
+    const QString suggested = QDir(dir.path()).filePath(QStringLiteral("autoexec.cfg"));
+    QString folder, name;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        folder = dialog->directory().absolutePath();
+        if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name = edit->text();
+        dialog->reject();
+    });
+    WidgetPrompter prompter;
+    QVERIFY(prompter.saveConfig(nullptr, suggested).path.isEmpty());
+    QCOMPARE(folder, QDir(dir.path()).absolutePath());
+    QCOMPARE(name, QStringLiteral("autoexec.cfg"));
 }
 
 void SaveAsTest::unwritablePathIsReported_data() {

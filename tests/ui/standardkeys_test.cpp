@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(names, QStringList({"mnu_edit_Apply_to_all", "mnu_edit_Reset", "mnu_blank2", "mnu_edit_load",
                                      "mnu_file_clear", "mnu_blank3", "mnu_edit_standard_keys",
                                      "mnu_edit_game_settings", "mnu_edit_snippets", "mnu_blank4",
-                                     "mnu_edit_leave_out"}));
+                                     "mnu_edit_leave_out", "mnu_blank_undo", "mnu_edit_undo", "mnu_edit_redo"}));
         QVERIFY(editMenu()->actions()[5]->isSeparator());
         QCOMPARE(m_window->findChild<QAction*>(QStringLiteral("mnu_edit_standard_keys"))->text(),
                  QStringLiteral("Use &Standard Keys"));
