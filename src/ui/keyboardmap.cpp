@@ -1,9 +1,11 @@
 #include "keyboardmap.h"
 
+#include "keyassign.h"
 #include "look.h"
 #include "textfile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -575,16 +577,34 @@ void KeyboardMap::chooseAction(int key, QPoint globalPos) {
     }
 }
 
-// The map binds a key as "Press a Key" does: the slot takes the key, then the duplicate-key rule
-// runs as when the slot is left.
+// The map binds a key as "Press a Key" does: a key another action holds asks Swap, Replace or
+// Cancel, and no slot is left holding the key twice.
 void KeyboardMap::bindSlot(int slot, int key) {
     const Game g = game();
     GameSettings& page = m_pages.page(g);
-    page.setBinding(slot, key);
-    const int messages = CheckDuplicateKey(m_pages, g, slot, page.binding(slot), page.slotCount());
-    for (int i = 0; i < messages; ++i)
-        m_prompter.message(parentWidget() ? parentWidget()->window() : this, Latin(ProgramTitle),
-                           Latin(DuplicateKeyMessage));
+    const GameDef& def = GameDefOf(g);
+    KeyConflict choice = KeyConflict::Replace;
+    const std::vector<int> holders = SlotsHoldingKey(page, key, slot);
+    if (!holders.empty()) {
+        QStringList names;
+        for (const int holder : holders) names << ActionName(def.slotDefs[holder]);
+        const int own = page.binding(slot);
+        const QString ownKey = QString::fromLatin1(KeyList()[own >= 0 && own < kKeyCount ? own : kKeyNoneEntry]);
+        const QString text =
+            QCoreApplication::translate("KeyCapture", "\"%1\" is already bound to %2.\n")
+                .arg(QString::fromLatin1(KeyList()[key]), names.join(QStringLiteral(", "))) +
+            QCoreApplication::translate("KeyboardMap", "Swap: %1 gets %2, the key %3 has now.\nReplace: %1 gets (none).")
+                .arg(names.constFirst(), ownKey, ActionName(def.slotDefs[slot]));
+        const int answer = m_prompter.choose(
+            parentWidget() ? parentWidget()->window() : this, Latin(ProgramTitle), text,
+            {QCoreApplication::translate("KeyCapture", "&Swap"), QCoreApplication::translate("KeyCapture", "&Replace"),
+             QCoreApplication::translate("KeyCapture", "Cancel")});
+        if (answer == 0)
+            choice = KeyConflict::Swap;
+        else if (answer != 1)
+            return;
+    }
+    AssignKey(page, slot, key, choice);
 }
 
 void KeyboardMap::savePicture() {

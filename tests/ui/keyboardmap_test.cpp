@@ -190,20 +190,37 @@ private slots:
     }
 
     // The map binds through the duplicate-key rule, as "Press a Key" does.
-    void aKeyTakenElsewhereGoesThroughTheDuplicateRule() {
+    // A key another action holds: Swap, Replace or Cancel, as the key prompt asks.
+    void aKeyTakenElsewhereAsksSwapReplaceOrCancel() {
         openShown();
         KeyboardMap* map = openMap();
-        page(Game::Quake).setBinding(q1::Slot::Attack, KeyIndex("Mouse1"));
-        clickKey(map, "Mouse1", QStringLiteral("Jump/Swim up"));
-        QCOMPARE(page(Game::Quake).binding(q1::Slot::Attack), KeyIndex("Mouse1"));
-        QCOMPARE(page(Game::Quake).binding(q1::Slot::Jump), kKeyNoneEntry);
-        QCOMPARE(m_prompter.messages.size(), size_t(1));
-        QCOMPARE(m_prompter.messages[0].text, QStringLiteral("You can't use the same key twice"));
+        GameSettings& quake = page(Game::Quake);
+        const int mouse1 = KeyIndex("Mouse1"), space = KeyIndex("Space");
+        const auto start = [&] {
+            quake.setBinding(q1::Slot::Attack, mouse1);
+            quake.setBinding(q1::Slot::Jump, space);
+            m_prompter.choices.clear();
+        };
+        struct Case {
+            int answer;
+            int attack, jump;
+        } cases[] = {{2, mouse1, space}, {0, space, mouse1}, {1, kKeyNoneEntry, mouse1}};
+        for (const Case& c : cases) {
+            start();
+            m_prompter.chooseAnswers = {c.answer};
+            clickKey(map, "Mouse1", QStringLiteral("Jump/Swim up"));
+            QCOMPARE(m_prompter.choices.size(), size_t(1));
+            QCOMPARE(m_prompter.choices[0].size(), 3);
+            QCOMPARE(quake.binding(q1::Slot::Attack), c.attack);
+            QCOMPARE(quake.binding(q1::Slot::Jump), c.jump);
+        }
+        QVERIFY(m_prompter.messages.back().text.startsWith(QStringLiteral("\"Mouse1\" is already bound to Attack.")));
 
-        // The slot that holds it already: nothing to change, nothing to say.
+        // The slot that holds it already: nothing to change, nothing to ask.
+        start();
         clickKey(map, "Mouse1", QStringLiteral("Attack"));
-        QCOMPARE(page(Game::Quake).binding(q1::Slot::Attack), KeyIndex("Mouse1"));
-        QCOMPARE(m_prompter.messages.size(), size_t(1));
+        QCOMPARE(quake.binding(q1::Slot::Attack), mouse1);
+        QVERIFY(m_prompter.choices.empty());
     }
 
     void noneUnbindsAndGreyedKeysOpenNoMenu() {
