@@ -455,6 +455,7 @@ struct GameTables {
     NameMap<int> keys;                    // key identity: the first list position the writer names so
     std::array<int, kKeyCount> sameKey{}; // a list position: the first one the writer names the same
     NameMap<int> slotOf;                  // a slot's command words: the slot
+    std::vector<int> slotWritten;         // a slot: its place among the writer's bind lines
     // The variables and switches the page's lines set ("name", "+mlook"), by number: their lines.
     std::vector<std::vector<const ConfigLine*>> targetLines;
     struct TargetName {
@@ -489,6 +490,14 @@ GameTables BuildTables(Game game) {
             Find(tables.keys, KeyName(EngineKeyName(game, key)), kKeyNoneEntry);
     for (int slot = 0; slot < static_cast<int>(def.slotDefs.size()); ++slot)
         tables.slotOf[CommandWords(QString::fromLatin1(def.slotDefs[slot].command))] = slot;
+    tables.slotWritten.resize(def.slotDefs.size());
+    int written = 0;
+    for (const ConfigLine& line : lines::SectionOf(game).lines) {
+        if (line.kind == LineKind::Binds) {
+            for (int slot = line.slot; slot <= line.lastSlot; ++slot)
+                tables.slotWritten[static_cast<size_t>(slot)] = written++;
+        }
+    }
     for (const ConfigLine& line : lines::SectionOf(game).lines) {
         QString name;
         if (line.kind == LineKind::Value)
@@ -888,6 +897,17 @@ ImportSummary ApplyImport(GameSettings& page, const ParsedConfig& config) {
             slotTaker[static_cast<size_t>(r.slot)] = static_cast<int>(i);
         else
             r.takeable = false;
+    }
+    // A bind that a later bind of the same key replaces still takes a free slot where the page
+    // writes it before the later one's slot: the game ends the same.
+    for (size_t i = 0; i < count; ++i) {
+        const Reading& r = readings[i];
+        if (r.role != Reading::Key || live(i) || !r.takeable || slotTaker[static_cast<size_t>(r.slot)] >= 0)
+            continue;
+        const Reading& final = readings[last[static_cast<size_t>(r.target)]];
+        if (final.takeable && tables.slotWritten[static_cast<size_t>(r.slot)] <
+                                  tables.slotWritten[static_cast<size_t>(final.slot)])
+            slotTaker[static_cast<size_t>(r.slot)] = static_cast<int>(i);
     }
     for (int slot = 0; slot < page.slotCount(); ++slot) {
         const int key = page.binding(slot);

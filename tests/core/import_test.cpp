@@ -294,6 +294,31 @@ const OddPage kOddPages[] = {
          ForEachSetting(page, Kind::Text, [&](int s) { page.setText(s, texts[i++ % 4]); });
          ForEachSetting(page, Kind::Alias, [&](int s) { page.setText(s, QStringLiteral("\"")); });
      }},
+    {"one key in two slots and another in three, also as two entries the game names alike",
+     [](GameSettings& page) {
+         const int last = page.slotCount() - 1;
+         page.setBinding(0, KeyIndex("W")), page.setBinding(last, KeyIndex("W"));
+         for (int slot : {1, last / 2, last - 1})
+             page.setBinding(slot, KeyIndex("Mouse1"));
+         for (int a = kKeyNoneEntry + 1; a < kKeyCount; ++a) {
+             for (int b = a + 1; b < kKeyCount; ++b) {
+                 if (EngineKeyName(page.game(), a) != EngineKeyName(page.game(), b)) continue;
+                 page.setBinding(2, b), page.setBinding(3, a);
+                 return;
+             }
+         }
+     }},
+    {"every slot a key from a few, as generated defaults hold them",
+     [](GameSettings& page) {
+         QRandomGenerator random(16);
+         for (int slot = 0; slot < page.slotCount(); ++slot)
+             page.setBinding(slot, random.bounded(kKeyNoneEntry, kKeyNoneEntry + 12));
+     }},
+    {"a key in two slots that the alias text binds again",
+     [](GameSettings& page) {
+         page.setBinding(0, KeyIndex("W")), page.setBinding(4, KeyIndex("W"));
+         ForEachSetting(page, Kind::Alias, [&](int s) { page.setText(s, QStringLiteral("bind w \"say hi\"")); });
+     }},
     {"keys at both ends of the list and the odd characters",
      [](GameSettings& page) {
          const char* keys[] = {"Mouse1", "Num. Enter", "\\", ";", "'", "Space", "~", "[mwheelDown]"};
@@ -379,13 +404,14 @@ const Fixture kFixtures[] = {
          p.setChecked(q1::Crosshair, true), p.setChecked(q1::MouseLook, true);
      }},
     {Game::Quake2,
-     {13, 14, 12, 3},
+     {13, 15, 11, 2},
      [](GameSettings& p) {
          using S = q2::Slot;
          Bind(p, S::Forward, "W"), Bind(p, S::Back, "S"), Bind(p, S::StepLeft, "A"),
              Bind(p, S::StepRight, "D");
          Bind(p, S::Attack, "Mouse1"), Bind(p, S::NextWeapon, "[mwheelUp]"), Bind(p, S::UpJump, "Space");
          Bind(p, S::DownCrouch, "C"), Bind(p, S::ShowScores, "TAB"), Bind(p, S::UseItem, "Num. Enter");
+         Bind(p, S::Inventory, "TAB"); // its line comes before the scores' line, as in the file
          Bind(p, S::PreviousItem, "Q"), Bind(p, S::NextItem, "E"), Bind(p, S::SendMessage, "Y");
          Bind(p, S::TeamMessage, "U");
          p.setText(q2::PlayerName, QStringLiteral("Strogg"));
