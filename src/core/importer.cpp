@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -275,23 +276,41 @@ QString OwnAliasText(QStringView written, const lines::Section& section) {
     return text;
 }
 
+// UTF-16 text after its byte order mark; nullopt without the mark, a null string where the rest
+// is no UTF-16.
+std::optional<QString> DecodeUtf16(const QByteArray& bytes) {
+    const bool little = bytes.startsWith("\xFF\xFE");
+    if (!little && !bytes.startsWith("\xFE\xFF")) return std::nullopt;
+    QStringDecoder decoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    QString text = decoder.decode(QByteArrayView(bytes).sliced(2));
+    if (decoder.hasError() || bytes.size() % 2 != 0) return QString();
+    return text;
+}
+
+bool Known(Game game, std::span<const QStringView> words);
+
 } // namespace
 
 // ---- reading ----------------------------------------------------------------------------------
 
 ParseResult ParseConfigText(Game game, const QByteArray& input) {
     if (input.size() > kImportSizeLimit) return Failure(TooLarge());
-    if (input.contains('\0'))
+    // Windows editors save "Unicode" as UTF-16 after a byte order mark.
+    const std::optional<QString> wide = DecodeUtf16(input);
+    if (wide && wide->isNull())
+        return Failure(QStringLiteral("The file starts as UTF-16 text but is not UTF-16 text."));
+    if (wide ? wide->contains(QChar(0)) : input.contains('\0'))
         return Failure(QStringLiteral("The file holds NUL bytes: it is not a text file."));
     // An editor's UTF-8 mark; the engines reading with signed characters take it for blanks.
     const bool marked = input.startsWith("\xEF\xBB\xBF");
-    const QString text = DecodeWindows1252(marked ? input.sliced(3) : input);
+    const QString text = wide ? *wide : DecodeWindows1252(marked ? input.sliced(3) : input);
     const Dialect& dialect = kDialects[game];
     const lines::Section& section = lines::SectionOf(game);
 
     ParseResult result;
     ParsedConfig& config = result.config;
     config.game = game;
+    config.utf16 = wide.has_value();
 
     QStringView pagePart(text);
     if (text.startsWith(lines::HeaderLine(0))) {
@@ -335,6 +354,8 @@ ParseResult ParseConfigText(Game game, const QByteArray& input) {
         return true;
     });
     if (!read) return Failure(problem);
+    config.unknownCount = std::count_if(config.commands.begin(), config.commands.end(),
+                                        [&](const ImportCommand& command) { return !Known(game, config.wordsOf(command)); });
     result.ok = true;
     return result;
 }
@@ -839,6 +860,53 @@ Reading Classify(const ImportCommand& command, std::span<const QStringView> t, c
 
 } // namespace
 
+// Commands and variables the consoles of the four games know besides those the pages write, and
+// the prefixes their variables' names start with; enough to tell a config from other text.
+constexpr const char* kConsoleWords[] = {
+    "alias", "exec", "echo", "say", "say_team", "tell", "wait", "cmd", "vstr", "name", "color", "skin",
+    "model", "team", "hostname", "connect", "reconnect", "disconnect", "map", "changelevel", "record",
+    "stop", "demo", "playdemo", "timedemo", "screenshot", "quit", "exit", "kill", "impulse", "messagemode",
+    "messagemode2", "messagemode3", "messagemode4", "centerview", "weapnext", "weapprev", "weaplast",
+    "weapon", "use", "give", "god", "noclip", "notarget", "fov", "gamma", "volume", "bgmvolume",
+    "crosshair", "viewsize", "sensitivity", "lookspring", "lookstrafe", "freelook", "cd", "music",
+    "play", "playvol", "stopsound", "clear", "condump", "writeconfig", "version", "status", "ping",
+    "rcon", "rcon_password", "rate", "snaps", "vote", "callvote", "inven", "invuse", "invnext", "invprev",
+    "invdrop", "score", "help", "developer", "showfps", "fps_max", "lastinv", "slot1", "slot2", "slot3",
+    "slot4", "slot5", "slot6", "slot7", "slot8", "slot9", "slot10", "save", "load", "vid_restart",
+    "snd_restart", "unbind", "bind", "toggle", "cycle", "inc", "reset", "gender", "hand", "handicap",
+    "headmodel", "password", "spectator", "sensitivity", "cmdlist", "cvarlist", "bindlist", "pause",
+    "spray", "snapshot", "invert", "joystick", "vid_gamma", "brightness", "contrast", "fps", "timescale",
+};
+constexpr const char* kVariablePrefixes[] = {
+    "cl_", "cg_", "r_", "gl_", "sv_", "s_", "snd_", "m_", "in_", "joy_", "vid_", "scr_", "con_", "net_",
+    "com_", "host_", "ui_", "hud_", "mp_", "g_", "v_", "fs_", "sys_", "bot_", "cm_", "d_", "chase_",
+    "_cl_", "cd_", "adr", "sw_", "hl_", "cvar_", "team_", "voice_", "ex_", "sk_", "sp_", "fraglimit",
+    "timelimit", "capturelimit", "deathmatch", "coop", "skill", "maxplayers", "pausable",
+};
+
+namespace {
+
+bool Known(Game game, std::span<const QStringView> words) {
+    if (words.empty()) return true;
+    if (Classify(ImportCommand(), words, TablesOf(game), kDialects[game]).role != Reading::Other) return true;
+    const QStringView name = words[0];
+    const auto isWordChar = [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+               (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_');
+    };
+    if (name.size() > 1 && (name[0] == QLatin1Char('+') || name[0] == QLatin1Char('-')) &&
+        std::all_of(name.begin() + 1, name.end(), isWordChar))
+        return true;
+    if (OneOf(kConsoleWords, name)) return true;
+    if (!std::all_of(name.begin(), name.end(), isWordChar)) return false;
+    return std::any_of(std::begin(kVariablePrefixes), std::end(kVariablePrefixes), [&](const char* prefix) {
+        return name.size() > static_cast<qsizetype>(std::strlen(prefix)) - 1 &&
+               Is(name.left(static_cast<qsizetype>(std::strlen(prefix))), prefix);
+    });
+}
+
+} // namespace
+
 int KeyFromToken(Game game, const QString& token) {
     return Find(TablesOf(game).keys, KeyName(token), kNoSelection);
 }
@@ -882,6 +950,7 @@ ImportSummary ApplyImport(GameSettings& page, const ParsedConfig& config) {
 
     ImportSummary summary;
     summary.ownFile = config.ownFile;
+    summary.utf16 = config.utf16;
 
     // Keys: the first of several keys for one command goes to the slot; a key the file binds
     // elsewhere leaves the slot that held it.
@@ -1015,6 +1084,7 @@ QString ImportSummaryText(const ImportSummary& summary, const QString& fileName,
         text += QStringLiteral("\nOf them kept as comments, as they would undo the page: %1")
                     .arg(summary.commented);
     if (summary.ownFile) text += QStringLiteral("\nThe file's own alias text was taken back as it was.");
+    if (summary.utf16) text += QStringLiteral("\nThe file was read as UTF-16 text.");
     return text;
 }
 

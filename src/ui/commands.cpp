@@ -45,6 +45,13 @@ void Commands::importConfig() {
         WarnAboutFile(m_context, parent, FileProblemText(path, QStringLiteral("imported"), read.problem));
         return;
     }
+    if (read.config.mostlyUnknown()) {
+        const QString question =
+            QStringLiteral("Most lines of \"%1\" are no command %2 knows: it may not be a config.\n\n"
+                           "Import it anyway?")
+                .arg(QFileInfo(path).fileName(), Latin(GameDefOf(game).name));
+        if (!m_context.prompter.okCancel(parent, Latin(ProgramTitle), question)) return;
+    }
     GameSettings& page = m_context.pages.page(game);
     ResetGameSettings(m_context.pages, game);
     ApplyInitialSelections(page);

@@ -21,9 +21,11 @@ QMessageBox::Icon ToBoxIcon(Prompter::Icon icon) {
     return QMessageBox::NoIcon;
 }
 
-Prompter::FileChoice AskForFile(QWidget* parent, FileDialogMode mode, bool gameFolders = false) {
+Prompter::FileChoice AskForFile(QWidget* parent, FileDialogMode mode, bool gameFolders = false,
+                                const char* title = nullptr) {
     QFileDialog dialog(parent);
     PrepareFileDialog(dialog, mode);
+    if (title) dialog.setWindowTitle(QString::fromLatin1(title));
     if (gameFolders) AddGameFolders(dialog, QDir::homePath());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     const QString path = dialog.selectedFiles().constFirst();
@@ -82,7 +84,7 @@ Prompter::FileChoice WidgetPrompter::openFile(QWidget* parent) { return AskForFi
 Prompter::FileChoice WidgetPrompter::saveFile(QWidget* parent) { return AskForFile(parent, FileDialogMode::Save); }
 
 Prompter::FileChoice WidgetPrompter::openConfig(QWidget* parent) {
-    return AskForFile(parent, FileDialogMode::Open, true);
+    return AskForFile(parent, FileDialogMode::Open, true, ImportDialogTitle);
 }
 
 Prompter::FileChoice WidgetPrompter::saveConfig(QWidget* parent) {

@@ -48,6 +48,7 @@ public:
 };
 
 inline constexpr const char* FileDialogTitle = "Save Config as...";
+inline constexpr const char* ImportDialogTitle = "Import Config";
 inline constexpr const char* ConfigFilter = "Config file (*.CFG)";
 inline constexpr const char* AllFilesFilter = "All Files (*.*)";
 

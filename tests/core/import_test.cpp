@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -663,7 +664,9 @@ TEST_F(DamagedInput, IsRefusedWithAReasonAndAppliesNothing) {
         {"random bytes", random},
         {"an endless line", QByteArray("bind w +forward\n") + endless},
         {"too large", tooLarge},
-        {"UTF-16", QByteArray("b\0i\0n\0d\0", 8)},
+        {"UTF-16 without its mark", QByteArray("b\0i\0n\0d\0", 8)},
+        {"UTF-16 cut in a character", QByteArray("\xff\xfe" "b\0i\0n\0d", 7)},
+        {"UTF-16 holding NUL", QByteArray("\xff\xfe" "b\0\0\0", 6)},
     };
     for (const auto& [what, bytes] : cases) {
         for (const Game game : kAllGames) {
@@ -708,6 +711,55 @@ TEST_F(DamagedInput, FilesThatAreNoConfigsAreRefusedBeforeReading) {
         EXPECT_TRUE(read.problem.contains(QLatin1String(reason))) << read.problem.toStdString();
     }
     EXPECT_TRUE(ReadConfigFile(Game::Quake, Path(QStringLiteral("ok.cfg"))).ok);
+}
+
+// Windows Notepad's "Unicode" and its big-endian kind: the same page as the code-page file.
+TEST(Utf16, IsReadAsTextAfterItsMark) {
+    for (const Game game : kAllGames) {
+        const QByteArray file = ReadFixture(
+            QStringLiteral("import/%1_autoexec.cfg").arg(QLatin1String(GameWord(game))));
+        const auto plain = Import(game, file);
+        const QString text = DecodeWindows1252(file);
+        for (const auto encoding : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+            QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+            const QByteArray wide = encoder.encode(text);
+            const auto imported = Import(game, wide);
+            ASSERT_TRUE(imported->problem.isEmpty()) << imported->problem.toStdString();
+            EXPECT_EQ(imported->page(game).values(), plain->page(game).values()) << GameWord(game);
+            EXPECT_TRUE(imported->summary.utf16);
+            EXPECT_TRUE(ImportSummaryText(imported->summary, QStringLiteral("a.cfg"), game).contains(QLatin1String("UTF-16")));
+        }
+        EXPECT_FALSE(plain->summary.utf16);
+    }
+}
+
+// Text that is no config at all is told from configs, however odd they are.
+TEST(NoConfig, IsToldByItsCommands) {
+    QByteArray random;
+    QRandomGenerator generator(16);
+    for (int i = 0; i < 300 * 1024; ++i)
+        random += static_cast<char>(generator.bounded(1, 256));
+    const QByteArray prose("Read me first.\nThis program writes configs for four games;\n"
+                           "copy the file into the game's folder and start the game.\n\nThanks!\n");
+    for (const Game game : kAllGames) {
+        for (const QByteArray& bytes : {random, prose}) {
+            const ParseResult read = ParseConfigText(game, bytes);
+            ASSERT_TRUE(read.ok);
+            EXPECT_TRUE(read.config.mostlyUnknown()) << GameWord(game);
+        }
+        GamePages pages;
+        ApplyInitialSelections(pages);
+        FillPage(pages.page(game));
+        const QByteArray configs[] = {
+            ReadFixture(QStringLiteral("import/%1_autoexec.cfg").arg(QLatin1String(GameWord(game)))),
+            ReadFixture(QStringLiteral("golden/%1_full.cfg").arg(QLatin1String(GameWord(game)))),
+            GameConfigText(pages.page(game)),
+            "",
+            "+mlook\nr_picmip 1\ncg_fov 110\nexec other.cfg\nsay hello there\n",
+        };
+        for (const QByteArray& bytes : configs)
+            EXPECT_FALSE(ParseConfigText(game, bytes).config.mostlyUnknown()) << GameWord(game) << bytes.left(40).data();
+    }
 }
 
 TEST(Codec, EveryByteComesBack) {
