@@ -154,7 +154,7 @@ TEST_F(Cli, UsageErrorsExitWith2AndOneLine) {
 TEST_F(Cli, VersionAndHelp) {
     Outcome run = RunCli({QStringLiteral("--version")});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "vevaruza-rore-cli 2.0.8\n");
+    EXPECT_EQ(run.out, "vevaruza-rore-cli " VR_PROJECT_VERSION "\n");
 
     run = RunCli({QStringLiteral("config"), QStringLiteral("--help")});
     EXPECT_EQ(run.exitCode, 0);
