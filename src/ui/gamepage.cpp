@@ -22,6 +22,8 @@
 #include <QSlider>
 #include <QStringListModel>
 #include <QSvgRenderer>
+#include <QToolTip>
+#include <QValidator>
 
 #include <algorithm>
 #include <map>
@@ -74,11 +76,65 @@ Refresh BindKeySlot(QComboBox* box, GameSettings& page, int slot) {
     return [box, &page, slot] { box->setCurrentIndex(page.binding(slot)); };
 }
 
+// Holds typed and pasted text to its game's rule. A text already in the box (loaded from defaults
+// or a file) is kept as it is and may shrink, but an edit never makes it break the rule further.
+class TextRuleValidator : public QValidator {
+public:
+    TextRuleValidator(const TextRule& rule, const char* game, QObject* parent)
+        : QValidator(parent), m_rule(rule), m_game(game) {}
+
+    void setKept(const QString& text) { m_kept = text; }
+    QString problem() const { return m_problem; }
+
+    State validate(QString& input, int&) const override {
+        const QString problem = TextRuleProblem(m_rule, input, m_game);
+        if (!problem.isEmpty() && Worse(input)) {
+            m_problem = problem;
+            return Invalid;
+        }
+        m_kept = input;
+        return Acceptable;
+    }
+
+private:
+    bool Worse(const QString& input) const {
+        const auto count = [](const QString& text, auto&& test) {
+            return std::count_if(text.begin(), text.end(), test);
+        };
+        if (m_rule.digitsOnly) {
+            const auto other = [](QChar c) { return c < u'0' || c > u'9'; };
+            if (count(input, other) > count(m_kept, other)) return true;
+        }
+        for (const char* refused = m_rule.refused; *refused; ++refused) {
+            const auto same = [refused](QChar c) { return c == QLatin1Char(*refused); };
+            if (count(input, same) > count(m_kept, same)) return true;
+        }
+        return m_rule.maxLength > 0 && input.size() > m_rule.maxLength && input.size() > m_kept.size();
+    }
+
+    TextRule m_rule;
+    const char* m_game;
+    mutable QString m_kept;
+    mutable QString m_problem;
+};
+
 Refresh BindText(QLineEdit* edit, GameSettings& page, int s) {
     QObject::connect(edit, &QLineEdit::textEdited, &page,
                      [&page, s](const QString& text) { page.setText(s, text); });
-    return [edit, &page, s] {
-        if (edit->text() != page.text(s)) edit->setText(page.text(s));
+    const TextRule& rule = page.setting(s).textRule;
+    TextRuleValidator* validator = nullptr;
+    if (rule.maxLength > 0 || *rule.refused || rule.digitsOnly) {
+        validator = new TextRuleValidator(rule, page.def().name, edit);
+        edit->setValidator(validator);
+        // A refused key press or paste says why, under the box.
+        QObject::connect(edit, &QLineEdit::inputRejected, edit, [edit, validator] {
+            QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), validator->problem(), edit);
+        });
+    }
+    return [edit, &page, s, validator] {
+        if (edit->text() == page.text(s)) return;
+        if (validator) validator->setKept(page.text(s));
+        edit->setText(page.text(s));
     };
 }
 
