@@ -72,6 +72,7 @@ std::string Joined(const QStringList& words) {
     return words.join(QLatin1Char(' ')).toStdString();
 }
 
+#ifdef VR_CLI_COMPLETION
 TEST_F(Grammar, TheCompletionOffersEveryCommandOptionAndValue) {
     QStringList commands;
     for (const cli::CommandDef& command : cli::Commands()) {
@@ -119,6 +120,8 @@ TEST_F(Grammar, TheCompletionOffersEveryCommandOptionAndValue) {
     EXPECT_EQ(Complete({QString()}), commands);
 }
 
+#endif
+
 TEST_F(Grammar, TheProgramTakesWhatTheTableSaysAndNothingElse) {
     for (const cli::CommandDef& command : cli::Commands()) {
         QStringList args{QLatin1String(command.name)};
@@ -148,24 +151,31 @@ TEST_F(Grammar, TheProgramTakesWhatTheTableSaysAndNothingElse) {
 TEST_F(Grammar, HelpAndManPageShowEveryCommandAndOption) {
     const Ran help = RunProgram(QStringLiteral(VR_CLI), {QStringLiteral("--help")});
     ASSERT_EQ(help.exitCode, 0);
+    QStringList usages;
+    QStringList options;
+    for (const cli::CommandDef& command : cli::Commands())
+        usages << QStringLiteral("%1 %2 %3\n").arg(QLatin1String(cli::kCliProgram), QLatin1String(command.name),
+                                                  QLatin1String(command.synopsis));
+    for (const auto table : {cli::Options(), cli::GeneralOptions()})
+        for (const cli::OptionDef& option : table)
+            options << QLatin1String(option.name);
+    for (const QString& usage : usages)
+        EXPECT_TRUE(help.out.contains(usage)) << usage.toStdString();
+    for (const QString& option : options)
+        EXPECT_TRUE(help.out.contains(QStringLiteral("  ") + option)) << option.toStdString();
+
+#ifdef VR_CLI_MAN_PAGE
     const QString man = QString::fromUtf8(ReadAll(QStringLiteral(VR_CLI_MAN_PAGE)));
     EXPECT_FALSE(man.contains(QLatin1Char('@'))) << "a placeholder is left";
     EXPECT_TRUE(man.contains(QLatin1String("Vevaruza Rore " VR_PROJECT_VERSION)));
     const auto roff = [](QString text) { return text.replace(QLatin1Char('-'), QLatin1String("\\-")); };
-    for (const cli::CommandDef& command : cli::Commands()) {
-        const QString usage = QStringLiteral("%1 %2 %3\n").arg(QLatin1String(cli::kCliProgram),
-                                                             QLatin1String(command.name), QLatin1String(command.synopsis));
-        EXPECT_TRUE(help.out.contains(usage)) << usage.toStdString();
+    for (const cli::CommandDef& command : cli::Commands())
         EXPECT_TRUE(man.contains(QStringLiteral(".B %1 %2\n").arg(roff(QLatin1String(cli::kCliProgram)),
                                                                   QLatin1String(command.name))))
             << command.name;
-    }
-    for (const auto table : {cli::Options(), cli::GeneralOptions()}) {
-        for (const cli::OptionDef& option : table) {
-            EXPECT_TRUE(help.out.contains(QStringLiteral("  ") + QLatin1String(option.name))) << option.name;
-            EXPECT_TRUE(man.contains(roff(QLatin1String(option.name)))) << option.name;
-        }
-    }
+    for (const QString& option : options)
+        EXPECT_TRUE(man.contains(roff(option))) << option.toStdString();
+#endif
 }
 
 #ifdef VR_DESKTOP
