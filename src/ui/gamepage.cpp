@@ -54,16 +54,10 @@ QLabel* Caption(QWidget* pane, const char* text, const vr::Place& place) {
     return label;
 }
 
-QPixmap GameIcon(Game game, QSize box) {
-    QSvgRenderer renderer(QStringLiteral(":/vr/game%1.svg").arg(GameIndex(game)));
-    QPixmap pixmap(box);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    const QSize icon(32, 32);
-    renderer.render(
-        &painter,
-        QRectF(QPointF((box.width() - icon.width()) / 2.0, (box.height() - icon.height()) / 2.0), icon));
-    return pixmap;
+QPixmap GameIcon(Game game, QSize box, qreal devicePixelRatio) {
+    const QSizeF icon(32, 32);
+    return RenderedPicture(QStringLiteral(":/vr/game%1.svg").arg(GameIndex(game)), box, devicePixelRatio,
+                           QRectF(QPointF((box.width() - icon.width()) / 2.0, (box.height() - icon.height()) / 2.0), icon));
 }
 
 // ---- one binder per kind: user edits go into the page, the returned refresh shows the page ----
@@ -278,7 +272,7 @@ void GamePage::build() {
 
     auto* icon = Placed(new QLabel(m_canvas), Indexed(QStringLiteral("Picture1"), GameIndex(m_game)),
                         {1080, 480, 540, 540});
-    icon->setPixmap(GameIcon(m_game, icon->size()));
+    icon->setPixmap(GameIcon(m_game, icon->size(), icon->devicePixelRatioF()));
 
     for (int i = 0; i < 4; ++i) {
         auto* button = Placed(new QPushButton(Literal(def.paneButtonCaptions[i]), m_canvas),

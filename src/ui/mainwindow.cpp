@@ -7,6 +7,7 @@
 #include "gamepage.h"
 #include "look.h"
 #include "paths.h"
+#include "placement.h"
 #include "snippetmenu.h"
 #include "splash.h"
 #include "twips.h"
@@ -213,9 +214,9 @@ void MainWindow::load(const QString& appFolder, SplashWindow* splash) {
 void MainWindow::showCentred() {
     ensurePolished();
     adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    MoveCentred(this);
     show();
+    KeepOnScreen(this);
     QTimer::singleShot(0, this, &MainWindow::buildAllPages);
 }
 

@@ -1,6 +1,7 @@
 #include "prompter.h"
 
 #include "gamefolders.h"
+#include "placement.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -26,6 +27,9 @@ Prompter::FileChoice AskForFile(QWidget* parent, FileDialogMode mode, bool gameF
     QFileDialog dialog(parent);
     PrepareFileDialog(dialog, mode);
     if (title) dialog.setWindowTitle(QString::fromLatin1(title));
+    // No larger than the screen has room for (its own size is made for a large one).
+    if (const QRect available = AvailableArea(parent); !available.isEmpty())
+        dialog.resize(dialog.sizeHint().boundedTo(available.size() * 9 / 10));
     if (gameFolders) AddGameFolders(dialog, QDir::homePath());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     const QString path = dialog.selectedFiles().constFirst();
