@@ -6,6 +6,7 @@
 #include "gameown.h"
 #include "gamefolders.h"
 #include "games.h"
+#include "grammar.h"
 #include "importer.h"
 #include "layouts.h"
 #include "paths.h"
@@ -30,8 +31,8 @@ using namespace vr;
 
 namespace {
 
-constexpr const char* kProgram = "vevaruza-rore-cli";
-constexpr const char* kGameChoices = "quake, quake2, halflife or quake3 (also 0-3, q_1, q_2, h_l, q_3)";
+constexpr const char* kProgram = cli::kCliProgram;
+const char* const kGameChoices = cli::FindValue(QStringLiteral("GAME"))->help;
 
 enum ExitCode { Success = 0, OutputFailed = 1, UsageFailed = 2 };
 
@@ -53,75 +54,15 @@ void Warn(const QString& text) {
     Print(stderr, QStringLiteral("%1: warning: %2\n").arg(QLatin1String(kProgram), text));
 }
 
-QString HelpText() {
-    return QStringLiteral(
-               "Usage: %1 config GAME [--game-settings] [--standard-keys] [--leave-out] [--data DIR]\n"
-               "                 [--output FILE]\n"
-               "       %1 import GAME FILE [--data DIR]\n"
-               "       %1 snippets GAME [--output FILE]\n"
-               "       %1 install GAME [--folder DIR] [--data DIR]\n"
-               "       %1 folders [GAME]\n"
-               "config: writes GAME's config file, byte for byte as Save As writes it, for the page that\n"
-               "start-up builds: the initial selections, then the defaults saved in the data folder.\n"
-               "import: reads the config FILE as GAME's console reads it into a page set to the game's own\n"
-               "settings with no keys, and saves that page as GAME's defaults, as Save as Default does;\n"
-               "what the page cannot hold goes into its alias text. A summary goes to standard error.\n"
-               "snippets: writes GAME's alias snippets, each as a comment line with its description, its\n"
-               "lines and a blank line: itself a config the game can execute.\n"
-               "install: writes the config that \"config\" writes as autoexec.cfg, the file the game runs\n"
-               "at every start, into DIR or the game folder the desktop program saved into last (else the\n"
-               "first one found that holds the game's files); an old autoexec.cfg is kept beside it as\n"
-               "autoexec.cfg.YYYYMMDD-HHMMSS.bak, the ten newest of those are kept.\n"
-               "folders: lists the game folders found (per-user folders of the engines, Steam libraries,\n"
-               "GOG), one a line: GAME, engine or store, \"game files\" or \"settings only\", the folder.\n"
-               "\n"
-               "  GAME             %2\n"
-               "  --game-settings  then set every setting to the game's own value, as Edit > Use Game's\n"
-               "                   Own Settings does; the keys stay\n"
-               "  --standard-keys  then bind the keys of the standard layout, as Edit > Use Standard\n"
-               "                   Keys does (W/A/S/D, mouse, Space, Ctrl, Shift, 1-0, Tab, T, Y ...)\n"
-               "  --leave-out      leave out lines whose value is the game's own and bind lines of\n"
-               "                   slots without a key, as Edit > Leave Out the Game's Own Values does\n"
-               "  --data DIR       folder of the Numeric and Alias files (default: the data folder\n"
-               "                   that the desktop program installed beside this one uses)\n"
-               "  --folder DIR     the game folder to install into\n"
-               "  --output FILE    file to write; standard output when absent or \"-\"; a device or\n"
-               "                   FIFO is written to, never replaced\n"
-               "  --help           show this text\n"
-               "  --version        show the version\n"
-               "\n"
-               "Exit status: 0 written, 1 the output could not be written (import: FILE could not be read\n"
-               "or the defaults could not be saved; install: no game folder found), 2 wrong usage.\n"
-               "Defaults that cannot be read or applied are reported and the config is still written.\n")
-        .arg(QLatin1String(kProgram), QLatin1String(kGameChoices));
-}
-
 struct Options {
-    QString command;
-    QString game;
     std::optional<QString> data;
     std::optional<QString> output;
     std::optional<QString> folder;
     bool standardKeys = false;
     bool gameSettings = false;
     bool leaveOut = false;
+    bool force = false;
 };
-
-// The value of an option given as "--name VALUE" or "--name=VALUE".
-bool TakeValue(const QStringList& args, qsizetype& i, const QString& name, QString& value, QString& error) {
-    const QString& arg = args[i];
-    if (arg.startsWith(name + QLatin1Char('='))) {
-        value = arg.mid(name.size() + 1);
-        return true;
-    }
-    if (arg != name) return false;
-    if (i + 1 >= args.size()) {
-        error = QStringLiteral("%1 needs a value").arg(name);
-        return true;
-    }
-    value = args[++i];
-    return true;
-}
 
 // Standard output (no file or "-") or a file written in one step.
 int WriteOutput(const std::optional<QString>& output, const QByteArray& text) {
@@ -146,10 +87,16 @@ int WriteOutput(const std::optional<QString>& output, const QByteArray& text) {
 }
 
 // import GAME FILE: the file onto a fresh page, saved as the game's defaults.
-int ImportIntoDefaults(Game game, const QString& file, const QString& dataFolder) {
+int ImportIntoDefaults(Game game, const QString& file, const QString& dataFolder, bool force) {
     const ParseResult read = ReadConfigFile(game, file);
     if (!read) {
         Print(stderr, QStringLiteral("%1: cannot import %2: %3\n").arg(QLatin1String(kProgram), file, read.problem));
+        return OutputFailed;
+    }
+    if (read.config.mostlyUnknown() && !force) {
+        Print(stderr, QStringLiteral("%1: cannot import %2: most of its lines are no command %3 knows, it may "
+                                     "not be a config (--force imports it anyway)\n")
+                          .arg(QLatin1String(kProgram), file, QLatin1String(GameDefOf(game).name)));
         return OutputFailed;
     }
     GamePages pages;
@@ -210,8 +157,9 @@ int main(int argc, char** argv) {
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
 
-    Options options;
+    // Every option the table knows, with its value; checked against the command afterwards.
     QStringList positional;
+    QList<std::pair<const cli::OptionDef*, QString>> given;
     bool onlyPositional = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
@@ -224,87 +172,74 @@ int main(int argc, char** argv) {
             continue;
         }
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            Print(stdout, HelpText());
+            Print(stdout, cli::CliHelpText());
             return Success;
         }
         if (arg == QLatin1String("--version")) {
             Print(stdout, QStringLiteral("%1 %2\n").arg(QLatin1String(kProgram), VersionText()));
             return Success;
         }
-        if (arg == QLatin1String("--standard-keys")) {
-            options.standardKeys = true;
-            continue;
-        }
-        if (arg == QLatin1String("--game-settings")) {
-            options.gameSettings = true;
-            continue;
-        }
-        if (arg == QLatin1String("--leave-out")) {
-            options.leaveOut = true;
-            continue;
-        }
+        const qsizetype equals = arg.indexOf(QLatin1Char('='));
+        const QString name = equals < 0 ? arg : arg.left(equals);
+        const cli::OptionDef* option = cli::FindOption(name);
+        if (!option || (!option->value && equals >= 0)) return UsageError(QStringLiteral("unknown option %1").arg(arg));
         QString value;
-        QString error;
-        if (TakeValue(args, i, QStringLiteral("--data"), value, error)) {
-            if (!error.isEmpty()) return UsageError(error);
-            options.data = value;
-        } else if (TakeValue(args, i, QStringLiteral("--folder"), value, error)) {
-            if (!error.isEmpty()) return UsageError(error);
-            options.folder = value;
-        } else if (TakeValue(args, i, QStringLiteral("--output"), value, error)) {
-            if (!error.isEmpty()) return UsageError(error);
-            if (value.isEmpty()) return UsageError(QStringLiteral("--output needs a file name"));
-            options.output = value;
-        } else {
-            return UsageError(QStringLiteral("unknown option %1").arg(arg));
+        if (option->value) {
+            if (equals >= 0) {
+                value = arg.mid(equals + 1);
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                return UsageError(QStringLiteral("%1 needs a value").arg(name));
+            }
+            if (value.isEmpty()) return UsageError(QStringLiteral("%1 needs a value").arg(name));
         }
+        given.append({option, value});
     }
 
+    QStringList commandNames;
+    for (const cli::CommandDef& command : cli::Commands())
+        commandNames << QStringLiteral("\"%1\"").arg(QLatin1String(command.name));
     if (positional.isEmpty())
-        return UsageError(QStringLiteral("missing command \"config\", \"import\", \"snippets\", \"install\" or \"folders\""));
-    const bool snippets = positional[0] == QLatin1String("snippets");
-    const bool importing = positional[0] == QLatin1String("import");
-    const bool installing = positional[0] == QLatin1String("install");
-    if (positional[0] == QLatin1String("folders")) {
-        if (options.data || options.output || options.folder || options.standardKeys)
-            return UsageError(QStringLiteral("\"folders\" takes no options"));
-        if (positional.size() > 2) return UsageError(QStringLiteral("unexpected argument %1").arg(positional[2]));
+        return UsageError(QStringLiteral("missing command %1").arg(commandNames.join(QLatin1String(", "))));
+    const cli::CommandDef* command = cli::FindCommand(positional[0]);
+    if (!command) return UsageError(QStringLiteral("unknown command %1").arg(positional[0]));
+    const QStringList allowed = cli::OptionsOf(*command);
+    Options options;
+    for (const auto& [option, value] : given) {
+        const QString name = QLatin1String(option->name);
+        if (!allowed.contains(name))
+            return UsageError(QStringLiteral("%1 is no option of \"%2\"").arg(name, QLatin1String(command->name)));
+        if (name == QLatin1String("--data")) options.data = value;
+        if (name == QLatin1String("--output")) options.output = value;
+        if (name == QLatin1String("--standard-keys")) options.standardKeys = true;
+        if (name == QLatin1String("--force")) options.force = true;
+        if (name == QLatin1String("--folder")) options.folder = value;
+        if (name == QLatin1String("--game-settings")) options.gameSettings = true;
+        if (name == QLatin1String("--leave-out")) options.leaveOut = true;
+    }
+    const QList<cli::Operand> operands = cli::OperandsOf(*command);
+    for (qsizetype i = 0; i < operands.size(); ++i) {
+        if (positional.size() > i + 1 || operands[i].optional) continue;
+        if (operands[i].name == QLatin1String("GAME")) return GameUsageError(QStringLiteral("missing GAME"));
+        return UsageError(QStringLiteral("missing %1").arg(operands[i].name));
+    }
+    if (positional.size() > operands.size() + 1)
+        return UsageError(QStringLiteral("unexpected argument %1").arg(positional[operands.size() + 1]));
+
+    const QString commandName = QLatin1String(command->name);
+    if (commandName == QLatin1String("folders")) {
         if (positional.size() < 2) return ListGameFolders(std::nullopt);
         const std::optional<Game> game = GameFromWord(positional[1]);
         if (!game) return GameUsageError(QStringLiteral("unknown game %1").arg(positional[1]));
         return ListGameFolders(*game);
     }
-    if (positional[0] != QLatin1String("config") && !snippets && !importing && !installing)
-        return UsageError(QStringLiteral("unknown command %1").arg(positional[0]));
-    if (options.folder && !installing)
-        return UsageError(QStringLiteral("--folder belongs to \"install\", not \"%1\"").arg(positional[0]));
-    if (installing && (options.output || options.standardKeys))
-        return UsageError(QStringLiteral("%1 belongs to \"config\", not \"install\"")
-                              .arg(QLatin1String(options.output ? "--output" : "--standard-keys")));
+    const bool installing = commandName == QLatin1String("install");
     if (options.folder && !FolderExists(*options.folder))
         return UsageError(QStringLiteral("no folder %1").arg(*options.folder));
-    if (positional.size() < 2) return GameUsageError(QStringLiteral("missing GAME"));
-    const qsizetype arguments = importing ? 3 : 2;
-    if (positional.size() < arguments) return UsageError(QStringLiteral("missing FILE"));
-    if (positional.size() > arguments)
-        return UsageError(QStringLiteral("unexpected argument %1").arg(positional[arguments]));
-    if (importing && options.output)
-        return UsageError(QStringLiteral("--output belongs to \"config\", not \"import\""));
-    for (const auto& [given, name] : {std::pair{options.standardKeys, "--standard-keys"},
-                                      std::pair{options.gameSettings, "--game-settings"},
-                                      std::pair{options.leaveOut, "--leave-out"}}) {
-        if (importing && given)
-            return UsageError(QStringLiteral("%1 belongs to \"config\", not \"import\"").arg(QLatin1String(name)));
-    }
     const std::optional<Game> game = GameFromWord(positional[1]);
     if (!game) return GameUsageError(QStringLiteral("unknown game %1").arg(positional[1]));
-    if (snippets && (options.standardKeys || options.data))
-        return UsageError(QStringLiteral("%1 is for the config command")
-                              .arg(QLatin1String(options.standardKeys ? "--standard-keys" : "--data")));
-    if (snippets && (options.gameSettings || options.leaveOut))
-        return UsageError(QStringLiteral("%1 is for the config command")
-                              .arg(QLatin1String(options.gameSettings ? "--game-settings" : "--leave-out")));
-    if (snippets) return WriteOutput(options.output, SnippetsConfigText(*game));
+    if (commandName == QLatin1String("snippets")) return WriteOutput(options.output, SnippetsConfigText(*game));
 
     QString dataFolder;
     if (options.data) {
@@ -318,7 +253,8 @@ int main(int argc, char** argv) {
         for (const QString& problem : problems)
             Warn(problem);
     }
-    if (importing) return ImportIntoDefaults(*game, positional[2], dataFolder);
+    if (commandName == QLatin1String("import"))
+        return ImportIntoDefaults(*game, positional[2], dataFolder, options.force);
 
     GamePages pages;
     ApplyInitialSelections(pages);

@@ -1,4 +1,7 @@
 #include "games.h"
+#include "version.h"
+
+#include <algorithm>
 
 #include <utility>
 
@@ -59,10 +62,31 @@ constexpr Place CaptionBefore(int left, int top, int captionLeft = 120) {
 }
 
 constexpr SettingDef TextBox(const char* name, const char* caption, int pane, int left, int top,
-                             const char* initial, int width = kComboWidth) {
-    return {name,   Kind::Text, caption, pane, {left, top, width, kComboHeight}, CaptionBefore(left, top),
-            initial};
+                             const char* initial, int width = kComboWidth, TextRule rule = {}) {
+    SettingDef def{name,   Kind::Text, caption, pane, {left, top, width, kComboHeight}, CaptionBefore(left, top),
+                   initial};
+    def.textRule = rule;
+    return def;
 }
+
+// The names and host names each game keeps, from the engines' sources:
+// - Quake: Host_Name_f cuts a name to 15 characters (newName[15] = 0); a server list keeps 15 of a
+//   host name (hostcache_t name[16]). A backslash before the closing quote is an escaped quote to
+//   DarkPlaces.
+// - Quake II: the game keeps 15 of a name (client_persistant_t netname[16]); the host name is a
+//   server info value, which Info_SetValueForKey keeps under 64 characters (MAX_INFO_KEY) and
+//   refuses with a backslash ("Can't use keys or values with a \"), as it does the name.
+// - Half-Life: names of MAX_PLAYER_NAME_LENGTH (32) with its end, as the SDK's client keeps them;
+//   the name is a userinfo value, refused with a backslash.
+// - Quake III Arena: the server keeps a name in client_t name[MAX_NAME_LENGTH] (32), a server list
+//   a host name in hostName[MAX_NAME_LENGTH]; ioquake3's Info_SetValueForKey refuses values with a
+//   backslash or a semicolon.
+constexpr TextRule kQuakeName{15, "\\"};
+constexpr TextRule kQuake2Name{15, "\\"};
+constexpr TextRule kQuake2HostName{63, "\\"};
+constexpr TextRule kHalfLifeName{31, "\\"};
+constexpr TextRule kQuake3Name{31, "\\;"};
+constexpr TextRule kNumber{0, "", true};
 
 constexpr SettingDef ListBox(const char* name, const char* caption, int pane, int left, int top,
                              std::span<const char* const> entries, int initialSelection,
@@ -248,8 +272,8 @@ constexpr SliderPlace Q1SliderAt(int top, int labelTop) {
 }
 
 constexpr SettingDef kQ1Settings[] = {
-    TextBox("Txt_Q1Menu(0)", QT_TRANSLATE_NOOP("Page", "Hostname:"), PaneMultiplayer, 1080, 330, "(none)"),
-    TextBox("Txt_Q1Menu(1)", QT_TRANSLATE_NOOP("Page", "Your Name:"), PaneMultiplayer, 1080, 690, "(none)"),
+    TextBox("Txt_Q1Menu(0)", QT_TRANSLATE_NOOP("Page", "Hostname:"), PaneMultiplayer, 1080, 330, "(none)", kComboWidth, kQuakeName),
+    TextBox("Txt_Q1Menu(1)", QT_TRANSLATE_NOOP("Page", "Your Name:"), PaneMultiplayer, 1080, 690, "(none)", kComboWidth, kQuakeName),
     ListBox("Combo_Q1Color(0)", QT_TRANSLATE_NOOP("Page", "Shirt Color:"), PaneMultiplayer, 1080, 1440, kColourEntries, 0),
     ListBox("Combo_Q1Color(1)", QT_TRANSLATE_NOOP("Page", "Pants Color:"), PaneMultiplayer, 1080, 1800, kColourEntries, 0),
     CheckBox("Check_Q1AllwaysRun", QT_TRANSLATE_NOOP("Page", "Allways run"), PaneOptions, 120, 2400),
@@ -317,8 +341,8 @@ constexpr SliderPlace Q2SliderAt(int top, int labelTop) {
 }
 
 constexpr SettingDef kQ2Settings[] = {
-    TextBox("Txt_Q2Menu(0)", QT_TRANSLATE_NOOP("Page", "Hostname:"), PaneMultiplayer, 1080, 330, "(none)"),
-    TextBox("Txt_Q2Menu(1)", QT_TRANSLATE_NOOP("Page", "Name:"), PaneMultiplayer, 1080, 720, "(none)"),
+    TextBox("Txt_Q2Menu(0)", QT_TRANSLATE_NOOP("Page", "Hostname:"), PaneMultiplayer, 1080, 330, "(none)", kComboWidth, kQuake2HostName),
+    TextBox("Txt_Q2Menu(1)", QT_TRANSLATE_NOOP("Page", "Name:"), PaneMultiplayer, 1080, 720, "(none)", kComboWidth, kQuake2Name),
     ListBox("Combo_Q2Model", QT_TRANSLATE_NOOP("Page", "Model:"), PaneMultiplayer, 1080, 1320, kQ2Models, 0),
     FollowingList("Combo_Q2Skin", QT_TRANSLATE_NOOP("Page", "Skin:"), PaneMultiplayer, 1080, 1680, q2::Model, Quake2Skins),
     ListBox("Combo_Q2Handness", QT_TRANSLATE_NOOP("Page", "Handness:"), PaneMultiplayer, 1080, 2040, kQ2Handness, 0, true),
@@ -415,9 +439,9 @@ constexpr SlotDef kHlSlots[] = {
 static_assert(SlotsInOrder(kHlSlots) && std::size(kHlSlots) == hl::Slot::Count);
 
 constexpr SettingDef kHlSettings[] = {
-    TextBox("Txt_HlPlayerName", QT_TRANSLATE_NOOP("Page", "Player Name:"), PaneMultiplayer, 1440, 330, "(none)"),
+    TextBox("Txt_HlPlayerName", QT_TRANSLATE_NOOP("Page", "Player Name:"), PaneMultiplayer, 1440, 330, "(none)", kComboWidth, kHalfLifeName),
     TextBox("Txt_HlMultiplayerdecallimit", QT_TRANSLATE_NOOP("Page", "Multiplayer decal limit:"), PaneMultiplayer, 2040, 720, "300",
-            975),
+            975, kNumber),
     ListBox("Combo_HlPlayerModel", QT_TRANSLATE_NOOP("Page", "Player model:"), PaneMultiplayer, 1440, 1080, kHlModels, 0),
     HlCheckBox("Check_HlCrosshair", QT_TRANSLATE_NOOP("Page", "Crosshair"), 120, 360),
     HlCheckBox("Check_HlReverseMouse", QT_TRANSLATE_NOOP("Page", "Reverse mouse"), 120, 720),
@@ -483,8 +507,8 @@ constexpr SettingDef Q3Slider(const char* name, const char* caption, int pane, S
 }
 
 constexpr SettingDef kQ3Settings[] = {
-    TextBox("Txt_Q3Menu(0)", QT_TRANSLATE_NOOP("Page", "Player Name:"), PaneMultiplayer, 1440, 3210, "(none)"),
-    TextBox("Txt_Q3Menu(1)", QT_TRANSLATE_NOOP("Page", "Hostname:"), PaneMultiplayer, 1440, 3600, "(none)"),
+    TextBox("Txt_Q3Menu(0)", QT_TRANSLATE_NOOP("Page", "Player Name:"), PaneMultiplayer, 1440, 3210, "(none)", kComboWidth, kQuake3Name),
+    TextBox("Txt_Q3Menu(1)", QT_TRANSLATE_NOOP("Page", "Hostname:"), PaneMultiplayer, 1440, 3600, "(none)", kComboWidth, kQuake3Name),
     {"Combo_Q3Model",
      Kind::List,
      QT_TRANSLATE_NOOP("Page", "Player Model:"),
@@ -576,8 +600,21 @@ const PerGame<GameDef> kGames = {{{
 
 } // namespace
 
+QString TextRuleProblem(const TextRule& rule, const QString& text, const char* gameName) {
+    const QString game = QString::fromLatin1(gameName);
+    if (rule.digitsOnly && !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return QStringLiteral("Digits only: %1 reads this as a number.").arg(game);
+    for (const char* c = rule.refused; *c; ++c) {
+        if (text.contains(QLatin1Char(*c)))
+            return QStringLiteral("%1 refuses \"%2\" here.").arg(game, QString(QLatin1Char(*c)));
+    }
+    if (rule.maxLength > 0 && text.size() > rule.maxLength)
+        return QStringLiteral("%1 keeps no more than %2 characters here.").arg(game).arg(rule.maxLength);
+    return {};
+}
+
 QString VersionText() {
-    return QStringLiteral("%1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision);
+    return QString::fromLatin1(kVersion);
 }
 
 const GameDef& GameDefOf(Game game) {

@@ -18,10 +18,7 @@
 namespace vr {
 
 inline constexpr const char* ProgramTitle = "Vevaruza Rore";
-inline constexpr int VersionMajor = 2;
-inline constexpr int VersionMinor = 0;
-inline constexpr int VersionRevision = 8;
-QString VersionText(); // "2.0.8"
+QString VersionText(); // the project's version, as CMake has it
 
 enum class Kind { Text, List, Check, Slider, Alias };
 enum class LabelRule { None, Decimal, Volume, Brightness, Handicap, JoystickThreshold };
@@ -62,6 +59,17 @@ struct SliderDef {
     bool configUsesLabel = true; // the config takes the label's text, else the position
 };
 
+// What a text box takes from the user, as far as its game keeps the value. Typed and pasted text
+// is held to it; a text loaded from defaults or a file is shown and written as it is.
+struct TextRule {
+    int maxLength = 0;        // characters the game keeps; 0: no limit
+    const char* refused = ""; // characters the game refuses or misreads in the value
+    bool digitsOnly = false;  // the game reads the value as a number
+};
+
+// Why `text` breaks the rule, for a short tooltip; empty when it keeps it.
+QString TextRuleProblem(const TextRule& rule, const QString& text, const char* gameName);
+
 struct SettingDef {
     const char* name; // the control's name, e.g. "Txt_Q1Menu(0)"
     Kind kind;
@@ -79,6 +87,7 @@ struct SettingDef {
     // list it follows and its entries for each position of that list.
     int follows = -1;
     QStringList (*entriesFor)(int position) = nullptr;
+    TextRule textRule = {};
 };
 
 // Drawn on a pane but holding no setting: labels, the Quake II rule, the Quake colour swatches.

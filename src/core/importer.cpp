@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -277,23 +278,41 @@ QString OwnAliasText(QStringView written, const lines::Section& section) {
     return text;
 }
 
+// UTF-16 text after its byte order mark; nullopt without the mark, a null string where the rest
+// is no UTF-16.
+std::optional<QString> DecodeUtf16(const QByteArray& bytes) {
+    const bool little = bytes.startsWith("\xFF\xFE");
+    if (!little && !bytes.startsWith("\xFE\xFF")) return std::nullopt;
+    QStringDecoder decoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    QString text = decoder.decode(QByteArrayView(bytes).sliced(2));
+    if (decoder.hasError() || bytes.size() % 2 != 0) return QString();
+    return text;
+}
+
+bool Known(Game game, std::span<const QStringView> words);
+
 } // namespace
 
 // ---- reading ----------------------------------------------------------------------------------
 
 ParseResult ParseConfigText(Game game, const QByteArray& input) {
     if (input.size() > kImportSizeLimit) return Failure(TooLarge());
-    if (input.contains('\0'))
+    // Windows editors save "Unicode" as UTF-16 after a byte order mark.
+    const std::optional<QString> wide = DecodeUtf16(input);
+    if (wide && wide->isNull())
+        return Failure(QStringLiteral("The file starts as UTF-16 text but is not UTF-16 text."));
+    if (wide ? wide->contains(QChar(0)) : input.contains('\0'))
         return Failure(QStringLiteral("The file holds NUL bytes: it is not a text file."));
     // An editor's UTF-8 mark; the engines reading with signed characters take it for blanks.
     const bool marked = input.startsWith("\xEF\xBB\xBF");
-    const QString text = DecodeWindows1252(marked ? input.sliced(3) : input);
+    const QString text = wide ? *wide : DecodeWindows1252(marked ? input.sliced(3) : input);
     const Dialect& dialect = kDialects[game];
     const lines::Section& section = lines::SectionOf(game);
 
     ParseResult result;
     ParsedConfig& config = result.config;
     config.game = game;
+    config.utf16 = wide.has_value();
 
     QStringView pagePart(text);
     if (text.startsWith(lines::HeaderLine(0))) {
@@ -337,6 +356,8 @@ ParseResult ParseConfigText(Game game, const QByteArray& input) {
         return true;
     });
     if (!read) return Failure(problem);
+    config.unknownCount = std::count_if(config.commands.begin(), config.commands.end(),
+                                        [&](const ImportCommand& command) { return !Known(game, config.wordsOf(command)); });
     result.ok = true;
     return result;
 }
@@ -457,6 +478,7 @@ struct GameTables {
     NameMap<int> keys;                    // key identity: the first list position the writer names so
     std::array<int, kKeyCount> sameKey{}; // a list position: the first one the writer names the same
     NameMap<int> slotOf;                  // a slot's command words: the slot
+    std::vector<int> slotWritten;         // a slot: its place among the writer's bind lines
     // The variables and switches the page's lines set ("name", "+mlook"), by number: their lines.
     std::vector<std::vector<const ConfigLine*>> targetLines;
     struct TargetName {
@@ -493,6 +515,14 @@ GameTables BuildTables(Game game) {
                                    : kKeyNoneEntry;
     for (int slot = 0; slot < static_cast<int>(def.slotDefs.size()); ++slot)
         tables.slotOf[CommandWords(QString::fromLatin1(def.slotDefs[slot].command))] = slot;
+    tables.slotWritten.resize(def.slotDefs.size());
+    int written = 0;
+    for (const ConfigLine& line : lines::SectionOf(game).lines) {
+        if (line.kind == LineKind::Binds) {
+            for (int slot = line.slot; slot <= line.lastSlot; ++slot)
+                tables.slotWritten[static_cast<size_t>(slot)] = written++;
+        }
+    }
     for (const ConfigLine& line : lines::SectionOf(game).lines) {
         QString name;
         if (line.kind == LineKind::Value)
@@ -834,6 +864,53 @@ Reading Classify(const ImportCommand& command, std::span<const QStringView> t, c
 
 } // namespace
 
+// Commands and variables the consoles of the four games know besides those the pages write, and
+// the prefixes their variables' names start with; enough to tell a config from other text.
+constexpr const char* kConsoleWords[] = {
+    "alias", "exec", "echo", "say", "say_team", "tell", "wait", "cmd", "vstr", "name", "color", "skin",
+    "model", "team", "hostname", "connect", "reconnect", "disconnect", "map", "changelevel", "record",
+    "stop", "demo", "playdemo", "timedemo", "screenshot", "quit", "exit", "kill", "impulse", "messagemode",
+    "messagemode2", "messagemode3", "messagemode4", "centerview", "weapnext", "weapprev", "weaplast",
+    "weapon", "use", "give", "god", "noclip", "notarget", "fov", "gamma", "volume", "bgmvolume",
+    "crosshair", "viewsize", "sensitivity", "lookspring", "lookstrafe", "freelook", "cd", "music",
+    "play", "playvol", "stopsound", "clear", "condump", "writeconfig", "version", "status", "ping",
+    "rcon", "rcon_password", "rate", "snaps", "vote", "callvote", "inven", "invuse", "invnext", "invprev",
+    "invdrop", "score", "help", "developer", "showfps", "fps_max", "lastinv", "slot1", "slot2", "slot3",
+    "slot4", "slot5", "slot6", "slot7", "slot8", "slot9", "slot10", "save", "load", "vid_restart",
+    "snd_restart", "unbind", "bind", "toggle", "cycle", "inc", "reset", "gender", "hand", "handicap",
+    "headmodel", "password", "spectator", "sensitivity", "cmdlist", "cvarlist", "bindlist", "pause",
+    "spray", "snapshot", "invert", "joystick", "vid_gamma", "brightness", "contrast", "fps", "timescale",
+};
+constexpr const char* kVariablePrefixes[] = {
+    "cl_", "cg_", "r_", "gl_", "sv_", "s_", "snd_", "m_", "in_", "joy_", "vid_", "scr_", "con_", "net_",
+    "com_", "host_", "ui_", "hud_", "mp_", "g_", "v_", "fs_", "sys_", "bot_", "cm_", "d_", "chase_",
+    "_cl_", "cd_", "adr", "sw_", "hl_", "cvar_", "team_", "voice_", "ex_", "sk_", "sp_", "fraglimit",
+    "timelimit", "capturelimit", "deathmatch", "coop", "skill", "maxplayers", "pausable",
+};
+
+namespace {
+
+bool Known(Game game, std::span<const QStringView> words) {
+    if (words.empty()) return true;
+    if (Classify(ImportCommand(), words, TablesOf(game), kDialects[game]).role != Reading::Other) return true;
+    const QStringView name = words[0];
+    const auto isWordChar = [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+               (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_');
+    };
+    if (name.size() > 1 && (name[0] == QLatin1Char('+') || name[0] == QLatin1Char('-')) &&
+        std::all_of(name.begin() + 1, name.end(), isWordChar))
+        return true;
+    if (OneOf(kConsoleWords, name)) return true;
+    if (!std::all_of(name.begin(), name.end(), isWordChar)) return false;
+    return std::any_of(std::begin(kVariablePrefixes), std::end(kVariablePrefixes), [&](const char* prefix) {
+        return name.size() > static_cast<qsizetype>(std::strlen(prefix)) - 1 &&
+               Is(name.left(static_cast<qsizetype>(std::strlen(prefix))), prefix);
+    });
+}
+
+} // namespace
+
 int KeyFromToken(Game game, const QString& token) {
     return Find(TablesOf(game).keys, KeyName(token), kNoSelection);
 }
@@ -877,6 +954,7 @@ ImportSummary ApplyImport(GameSettings& page, const ParsedConfig& config) {
 
     ImportSummary summary;
     summary.ownFile = config.ownFile;
+    summary.utf16 = config.utf16;
 
     // An unbindall before anything that binds is where the page's own config starts.
     size_t clearsBinds = count;
@@ -906,6 +984,17 @@ ImportSummary ApplyImport(GameSettings& page, const ParsedConfig& config) {
             slotTaker[static_cast<size_t>(r.slot)] = static_cast<int>(i);
         else
             r.takeable = false;
+    }
+    // A bind that a later bind of the same key replaces still takes a free slot where the page
+    // writes it before the later one's slot: the game ends the same.
+    for (size_t i = 0; i < count; ++i) {
+        const Reading& r = readings[i];
+        if (r.role != Reading::Key || live(i) || !r.takeable || slotTaker[static_cast<size_t>(r.slot)] >= 0)
+            continue;
+        const Reading& final = readings[last[static_cast<size_t>(r.target)]];
+        if (final.takeable && tables.slotWritten[static_cast<size_t>(r.slot)] <
+                                  tables.slotWritten[static_cast<size_t>(final.slot)])
+            slotTaker[static_cast<size_t>(r.slot)] = static_cast<int>(i);
     }
     for (int slot = 0; slot < page.slotCount(); ++slot) {
         const int key = page.binding(slot);
@@ -1016,6 +1105,7 @@ QString ImportSummaryText(const ImportSummary& summary, const QString& fileName,
     if (summary.clearBindsFirst)
         text += QCoreApplication::translate("Import", "\nThe config clears the game's binds first (unbindall), as the file did.");
     if (summary.ownFile) text += QCoreApplication::translate("Import", "\nThe file's own alias text was taken back as it was.");
+    if (summary.utf16) text += QCoreApplication::translate("Import", "\nThe file was read as UTF-16 text.");
     return text;
 }
 

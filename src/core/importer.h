@@ -43,6 +43,11 @@ struct ParsedConfig {
         int key; // kNoSelection or kKeyNoneEntry, from the file's commented bind line
     };
     std::vector<UnboundSlot> unboundSlots;
+    bool utf16 = false;         // read as UTF-16 text, found by its byte order mark
+    qsizetype unknownCount = 0; // commands whose name no console of the game knows
+
+    // Most of its commands are none the game knows: perhaps not a config at all.
+    bool mostlyUnknown() const { return unknownCount * 2 > static_cast<qsizetype>(commands.size()); }
 
     std::span<const QStringView> wordsOf(const ImportCommand& command) const {
         return {words.data() + command.firstWord, static_cast<size_t>(command.wordCount)};
@@ -56,8 +61,8 @@ struct ParseResult {
     explicit operator bool() const { return ok; }
 };
 
-// Reads config bytes for `game`: windows-1252, at most kImportSizeLimit bytes, no NUL byte, no
-// command longer than kImportCommandLimit.
+// Reads config bytes for `game`: windows-1252 (UTF-16 after its byte order mark), at most
+// kImportSizeLimit bytes, no NUL character, no command longer than kImportCommandLimit.
 ParseResult ParseConfigText(Game game, const QByteArray& bytes);
 
 // Reads an ordinary file (not a folder, FIFO or device) and parses it.
@@ -70,6 +75,7 @@ struct ImportSummary {
     int commented = 0;  // of them, commands kept as comments since they would undo a line of the page
     bool ownFile = false;
     bool clearBindsFirst = false; // an "unbindall" before the file's binds, kept as the page's own
+    bool utf16 = false;
 };
 
 // Applies a parsed config to the page: settings and slots it can hold, the rest at the end of the

@@ -38,12 +38,11 @@ constexpr const char* kQuakeRocketJump[] = {
     R"(bind "r" "+rocketjump")",
 };
 
-// Quake II and Half-Life: record needs a name and works in a level only.
+// Quake II and Half-Life: record needs a name and works in a level only. It refuses outside one,
+// so a toggle would flip anyway and get out of step: one key starts, another stops.
 constexpr const char* kNamedDemo[] = {
-    R"(alias demo_start "record mydemo; alias demo_toggle demo_stop")",
-    R"(alias demo_stop "stop; alias demo_toggle demo_start")",
-    R"(alias demo_toggle "demo_start")",
-    R"(bind "F11" "demo_toggle")",
+    R"(bind "F11" "record mydemo")",
+    R"(bind "F12" "stop")",
 };
 
 constexpr const char* kSayF8F9[] = {
@@ -70,12 +69,10 @@ constexpr const char* kQuake3Crosshair[] = {
     R"(set cross_toggle "vstr cross_on")",
     R"(bind "c" "vstr cross_toggle")",
 };
-// Without a name, record takes the next free demo0000, demo0001 ...
+// Without a name, record takes the next free demo0000, demo0001 ...; outside a level it refuses.
 constexpr const char* kQuake3Demo[] = {
-    R"(set demo_start "record; set demo_toggle vstr demo_stop")",
-    R"(set demo_stop "stoprecord; set demo_toggle vstr demo_start")",
-    R"(set demo_toggle "vstr demo_start")",
-    R"(bind "F9" "vstr demo_toggle")",
+    R"(bind "F9" "record")",
+    R"(bind "F10" "stoprecord")",
 };
 constexpr const char* kQuake3RocketJump[] = {
     R"(set rocketjump "cl_pitchspeed 99999; +lookdown; +moveup; +attack; wait 5; -attack; -moveup; -lookdown; cl_pitchspeed 140; centerview")",
@@ -92,19 +89,19 @@ constexpr Snippet kQuake2[] = {
     {QT_TRANSLATE_NOOP("Snippets", "Zoom toggle on Z (field of view 40, back to 90)"), kFovZoom},
     {QT_TRANSLATE_NOOP("Snippets", "Crosshair on and off with C"), kCrosshairToggle},
     {QT_TRANSLATE_NOOP("Snippets", "Quick say: F7 to everyone, F8 to your team"), kSayF7F8},
-    {QT_TRANSLATE_NOOP("Snippets", "Demo recording on and off with F11 (demos/mydemo.dm2)"), kNamedDemo},
+    {QT_TRANSLATE_NOOP("Snippets", "Demo recording: F11 starts (demos/mydemo.dm2), F12 stops"), kNamedDemo},
 };
 constexpr Snippet kHalfLife[] = {
     {QT_TRANSLATE_NOOP("Snippets", "Crosshair on and off with C"), kCrosshairToggle},
     {QT_TRANSLATE_NOOP("Snippets", "Quick say: F8 to everyone, F9 to your team"), kSayF8F9},
-    {QT_TRANSLATE_NOOP("Snippets", "Demo recording on and off with F11 (mydemo.dem)"), kNamedDemo},
+    {QT_TRANSLATE_NOOP("Snippets", "Demo recording: F11 starts (mydemo.dem), F12 stops"), kNamedDemo},
     {QT_TRANSLATE_NOOP("Snippets", "Duck jump while X is held"), kHalfLifeDuckJump},
 };
 constexpr Snippet kQuake3[] = {
     {QT_TRANSLATE_NOOP("Snippets", "Zoom toggle on Z"), kQuake3Zoom},
     {QT_TRANSLATE_NOOP("Snippets", "Crosshair on and off with C"), kQuake3Crosshair},
     {QT_TRANSLATE_NOOP("Snippets", "Quick say: F7 to everyone, F8 to your team"), kSayF7F8},
-    {QT_TRANSLATE_NOOP("Snippets", "Demo recording on and off with F9 (demo0000, demo0001 ...)"), kQuake3Demo},
+    {QT_TRANSLATE_NOOP("Snippets", "Demo recording: F9 starts (demo0000, demo0001 ...), F10 stops"), kQuake3Demo},
     {QT_TRANSLATE_NOOP("Snippets", "Rocket jump on R: look down, jump and fire (rocket launcher in hand)"), kQuake3RocketJump},
 };
 

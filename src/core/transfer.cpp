@@ -73,9 +73,29 @@ constexpr PerGame<int> kSettingRows[] = {
     {{q1::Alias, q2::Alias, hl::Alias, q3::Alias}},
 };
 
-void CopySetting(GameSettings& to, int t, const GameSettings& from, int f) {
+// Games whose names and host names take colour codes ("^1" red, as Quake III Arena's
+// Q_IsColorString reads them); elsewhere they would show as written. Columns as above.
+constexpr PerGame<bool> kColourCodes = {{false, false, false, true}};
+
+// A text without its colour codes: a "^" and the character after it, unless that is another "^".
+QString WithoutColourCodes(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('^') && i + 1 < text.size() && text[i + 1] != QLatin1Char('^')) {
+            ++i;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+void CopySetting(GameSettings& to, int t, const GameSettings& from, int f, bool dropColourCodes) {
     switch (to.setting(t).kind) {
     case Kind::Text:
+        to.setText(t, dropColourCodes ? WithoutColourCodes(from.text(f)) : from.text(f));
+        break;
     case Kind::Alias:
         to.setText(t, from.text(f));
         break;
@@ -113,8 +133,10 @@ void ApplySettingsAcross(GamePages& pages, Game target, Game source) {
         const int key = from.binding(f);
         to.setBinding(t, key == kNoSelection || GameCanBind(to.game(), key) ? key : kKeyNoneEntry);
     }
+    const bool dropColourCodes = kColourCodes[source] && !kColourCodes[target];
     for (const PerGame<int>& row : kSettingRows) {
-        if (row[target] != kNone && row[source] != kNone) CopySetting(to, row[target], from, row[source]);
+        if (row[target] != kNone && row[source] != kNone)
+            CopySetting(to, row[target], from, row[source], dropColourCodes);
     }
 }
 

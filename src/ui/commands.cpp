@@ -42,6 +42,13 @@ void Commands::importConfig() {
         WarnAboutFile(m_context, parent, FileProblemText(path, QCoreApplication::translate("FileProblem", "imported"), read.problem));
         return;
     }
+    if (read.config.mostlyUnknown()) {
+        const QString question =
+            QCoreApplication::translate("Commands", "Most lines of \"%1\" are no command %2 knows: it may not be a config.\n\n"
+                           "Import it anyway?")
+                .arg(QFileInfo(path).fileName(), Latin(GameDefOf(game).name));
+        if (!m_context.prompter.okCancel(parent, Latin(ProgramTitle), question)) return;
+    }
     ImportSummary summary;
     RunPageCommand(m_context, QStringLiteral("Import Config"),
                    [&] { summary = ImportOntoFreshPage(m_context.pages, game, read.config); });

@@ -1,6 +1,7 @@
 #include "configpreview.h"
 
 #include "look.h"
+#include "placement.h"
 
 #include "textfile.h"
 #include "writer.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -77,19 +77,17 @@ void ConfigPreview::present() {
     if (!isVisible()) {
         if (QWidget* owner = parentWidget()) {
             // Beside the main window, so that the page stays in view while it is edited.
-            const QRect main = owner->frameGeometry();
-            const QScreen* screen = owner->screen();
-            const QRect room = screen ? screen->availableGeometry() : QRect();
-            const QSize size = frameGeometry().size().expandedTo(this->size());
-            const QPoint right(main.right() + 1 + kGap, main.top());
-            const QPoint left(main.left() - kGap - size.width(), main.top());
-            if (room.contains(QRect(right, size)))
-                move(right);
-            else if (room.contains(QRect(left, size)))
-                move(left);
+            const QSize frame = FrameSize(this, owner);
+            const QSize margins = frame - size();
+            // Never narrower: every generated line stays whole.
+            const Beside place = PlaceBeside(owner->frameGeometry(), frame, AvailableArea(owner), kGap);
+            if (place.owner.topLeft() != owner->frameGeometry().topLeft()) owner->move(place.owner.topLeft());
+            resize(place.window.size() - margins);
+            move(place.window.topLeft());
         }
     }
     show();
+    KeepOnScreen(this);
     raise();
     activateWindow();
 }

@@ -28,7 +28,8 @@ public:
     // The text shown, lines ended by LF; as windows-1252 with CR LF it is the file's bytes.
     QString text() const { return m_text; }
 
-    // Shows it beside its owner where the screen has room, else where the window system puts it.
+    // Shows it beside its owner where the screen has room (moving the owner over if that makes
+    // room), always inside the screen's available area.
     void present();
 
     // Follows Edit > Leave Out the Game's Own Values, as Save As does.

@@ -3,6 +3,7 @@
 #include "defaults.h"
 #include "look.h"
 #include "paths.h"
+#include "placement.h"
 #include "twips.h"
 #include "undo.h"
 #include "writer.h"
@@ -65,6 +66,7 @@ void SmallDialog::present() {
     if (slot && slot != this) slot->close();
     slot = this;
     show(); // a dialog with a parent centres itself on it
+    KeepOnScreen(this);
     activateWindow();
 }
 

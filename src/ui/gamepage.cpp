@@ -27,6 +27,8 @@
 #include <QSlider>
 #include <QStringListModel>
 #include <QSvgRenderer>
+#include <QToolTip>
+#include <QValidator>
 
 #include <algorithm>
 #include <map>
@@ -76,16 +78,10 @@ void Label(QLabel* caption, QWidget* control) {
     control->setAccessibleName(caption->text());
 }
 
-QPixmap GameIcon(Game game, QSize box) {
-    QSvgRenderer renderer(QStringLiteral(":/vr/game%1.svg").arg(GameIndex(game)));
-    QPixmap pixmap(box);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    const QSize icon(32, 32);
-    renderer.render(
-        &painter,
-        QRectF(QPointF((box.width() - icon.width()) / 2.0, (box.height() - icon.height()) / 2.0), icon));
-    return pixmap;
+QPixmap GameIcon(Game game, QSize box, qreal devicePixelRatio) {
+    const QSizeF icon(32, 32);
+    return RenderedPicture(QStringLiteral(":/vr/game%1.svg").arg(GameIndex(game)), box, devicePixelRatio,
+                           QRectF(QPointF((box.width() - icon.width()) / 2.0, (box.height() - icon.height()) / 2.0), icon));
 }
 
 // A slider speaks the text of its value label ("0.5"), not its position (5).
@@ -142,11 +138,65 @@ Refresh BindKeySlot(QComboBox* box, GameSettings& page, int slot) {
     };
 }
 
+// Holds typed and pasted text to its game's rule. A text already in the box (loaded from defaults
+// or a file) is kept as it is and may shrink, but an edit never makes it break the rule further.
+class TextRuleValidator : public QValidator {
+public:
+    TextRuleValidator(const TextRule& rule, const char* game, QObject* parent)
+        : QValidator(parent), m_rule(rule), m_game(game) {}
+
+    void setKept(const QString& text) { m_kept = text; }
+    QString problem() const { return m_problem; }
+
+    State validate(QString& input, int&) const override {
+        const QString problem = TextRuleProblem(m_rule, input, m_game);
+        if (!problem.isEmpty() && Worse(input)) {
+            m_problem = problem;
+            return Invalid;
+        }
+        m_kept = input;
+        return Acceptable;
+    }
+
+private:
+    bool Worse(const QString& input) const {
+        const auto count = [](const QString& text, auto&& test) {
+            return std::count_if(text.begin(), text.end(), test);
+        };
+        if (m_rule.digitsOnly) {
+            const auto other = [](QChar c) { return c < u'0' || c > u'9'; };
+            if (count(input, other) > count(m_kept, other)) return true;
+        }
+        for (const char* refused = m_rule.refused; *refused; ++refused) {
+            const auto same = [refused](QChar c) { return c == QLatin1Char(*refused); };
+            if (count(input, same) > count(m_kept, same)) return true;
+        }
+        return m_rule.maxLength > 0 && input.size() > m_rule.maxLength && input.size() > m_kept.size();
+    }
+
+    TextRule m_rule;
+    const char* m_game;
+    mutable QString m_kept;
+    mutable QString m_problem;
+};
+
 Refresh BindText(QLineEdit* edit, GameSettings& page, int s) {
     QObject::connect(edit, &QLineEdit::textEdited, &page,
                      [&page, s](const QString& text) { page.setText(s, text); });
-    return [edit, &page, s] {
-        if (edit->text() != page.text(s)) edit->setText(page.text(s));
+    const TextRule& rule = page.setting(s).textRule;
+    TextRuleValidator* validator = nullptr;
+    if (rule.maxLength > 0 || *rule.refused || rule.digitsOnly) {
+        validator = new TextRuleValidator(rule, page.def().name, edit);
+        edit->setValidator(validator);
+        // A refused key press or paste says why, under the box.
+        QObject::connect(edit, &QLineEdit::inputRejected, edit, [edit, validator] {
+            QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), validator->problem(), edit);
+        });
+    }
+    return [edit, &page, s, validator] {
+        if (edit->text() == page.text(s)) return;
+        if (validator) validator->setKept(page.text(s));
+        edit->setText(page.text(s));
     };
 }
 
@@ -335,7 +385,7 @@ void GamePage::build() {
 
     auto* icon = Placed(new QLabel(m_canvas), Indexed(QStringLiteral("Picture1"), GameIndex(m_game)),
                         {1080, 480, 540, 540});
-    icon->setPixmap(GameIcon(m_game, icon->size()));
+    icon->setPixmap(GameIcon(m_game, icon->size(), icon->devicePixelRatioF()));
 
     for (int i = 0; i < 4; ++i) {
         auto* button = Placed(new QPushButton(Literal(def.paneButtonCaptions[i]), m_canvas),

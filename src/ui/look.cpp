@@ -78,11 +78,26 @@ QFont FixedPitchFont(qreal pointSize) {
     return candidates.constFirst();
 }
 
+QPixmap RenderedPicture(const QString& svg, QSize size, qreal devicePixelRatio, QRectF area) {
+    InitResourcesOnce();
+    QPixmap pixmap((QSizeF(size) * devicePixelRatio).toSize());
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QSvgRenderer renderer(svg);
+    if (area.isEmpty())
+        renderer.render(&painter, QRectF(QPointF(), QSizeF(size)));
+    else
+        renderer.render(&painter, area);
+    return pixmap;
+}
+
 QIcon ProgramIcon() {
     InitResourcesOnce();
     QSvgRenderer renderer(QStringLiteral(":/vr/vevaruza-rore.svg"));
     QIcon icon;
-    for (int size : {16, 32, 48, 64}) {
+    // Up to four times the largest size a title bar or task bar asks for, for screens scaled up.
+    for (int size : {16, 32, 48, 64, 128, 256}) {
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);

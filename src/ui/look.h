@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QPixmap>
+#include <QRectF>
 #include <QString>
 
 namespace vr {
@@ -18,6 +20,10 @@ QFont ProgramFont();
 // size unless `pointSize` is given.
 QFont FixedPitchFont(qreal pointSize = 0);
 bool HasEqualAdvances(const QFont& font);
+
+// An SVG drawn for a place of `size` on a screen of `devicePixelRatio`, over `area` (the whole
+// place when empty), so that it is sharp on screens scaled up.
+QPixmap RenderedPicture(const QString& svg, QSize size, qreal devicePixelRatio, QRectF area = {});
 
 // The program's icon, drawn here so that no icon plugin has to be loaded at start.
 QIcon ProgramIcon();

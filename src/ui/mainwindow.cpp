@@ -10,6 +10,7 @@
 #include "paths.h"
 #include "preferences.h"
 #include "savetogame.h"
+#include "placement.h"
 #include "snippetmenu.h"
 #include "splash.h"
 #include "twips.h"
@@ -282,9 +283,9 @@ void MainWindow::load(const QString& appFolder, SplashWindow* splash) {
 void MainWindow::showCentred() {
     ensurePolished();
     adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    MoveCentred(this);
     show();
+    KeepOnScreen(this);
     QTimer::singleShot(0, this, &MainWindow::buildAllPages);
 }
 

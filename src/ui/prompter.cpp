@@ -1,6 +1,7 @@
 #include "prompter.h"
 
 #include "gamefolders.h"
+#include "placement.h"
 
 #include <QCoreApplication>
 #include <QComboBox>
@@ -24,9 +25,13 @@ QMessageBox::Icon ToBoxIcon(Prompter::Icon icon) {
 }
 
 Prompter::FileChoice AskForFile(QWidget* parent, FileDialogMode mode, bool gameFolders = false,
-                                const QString& suggested = {}) {
+                                const QString& suggested = {}, const char* title = nullptr) {
     QFileDialog dialog(parent);
     PrepareFileDialog(dialog, mode);
+    if (title) dialog.setWindowTitle(QCoreApplication::translate("FileDialog", title));
+    // No larger than the screen has room for (its own size is made for a large one).
+    if (const QRect available = AvailableArea(parent); !available.isEmpty())
+        dialog.resize(dialog.sizeHint().boundedTo(available.size() * 9 / 10));
     if (gameFolders) AddGameFolders(dialog, QDir::homePath());
     if (!suggested.isEmpty()) {
         const QFileInfo file(suggested);
@@ -108,7 +113,7 @@ Prompter::FileChoice WidgetPrompter::openFile(QWidget* parent) { return AskForFi
 Prompter::FileChoice WidgetPrompter::saveFile(QWidget* parent) { return AskForFile(parent, FileDialogMode::Save); }
 
 Prompter::FileChoice WidgetPrompter::openConfig(QWidget* parent) {
-    return AskForFile(parent, FileDialogMode::Open, true);
+    return AskForFile(parent, FileDialogMode::Open, true, {}, ImportDialogTitle);
 }
 
 Prompter::FileChoice WidgetPrompter::saveConfig(QWidget* parent, const QString& suggested) {

@@ -77,6 +77,7 @@ public:
 inline constexpr const char* FileDialogTitle = QT_TRANSLATE_NOOP("FileDialog", "Save Config as...");
 inline constexpr const char* ConfigFilter = QT_TRANSLATE_NOOP("FileDialog", "Config file (*.CFG)");
 inline constexpr const char* AllFilesFilter = QT_TRANSLATE_NOOP("FileDialog", "All Files (*.*)");
+inline constexpr const char* ImportDialogTitle = QT_TRANSLATE_NOOP("FileDialog", "Import Config");
 
 enum class FileDialogMode { Open, Save };
 

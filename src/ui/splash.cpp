@@ -2,6 +2,7 @@
 
 #include "games.h"
 #include "look.h"
+#include "placement.h"
 #include "twips.h"
 
 #include <QCoreApplication>
@@ -46,12 +47,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("imgLogo"));
     logo->setGeometry(TwipsRect({120, 120, 1695, 1905}));
-    QPixmap picture(logo->size());
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    QSvgRenderer(QStringLiteral(":/vr/logo.svg")).render(&painter);
-    painter.end();
-    logo->setPixmap(picture);
+    logo->setPixmap(RenderedPicture(QStringLiteral(":/vr/logo.svg"), logo->size(), logo->devicePixelRatioF()));
 
     TextLabel(this, QStringLiteral("lblProductName"), QString::fromLatin1(ProgramTitle), 1800, 120, 15.75,
               true);
@@ -85,9 +81,9 @@ QString SplashWindow::tip() const {
 }
 
 void SplashWindow::showCentred() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen) move(screen->availableGeometry().center() - rect().center());
+    MoveCentred(this);
     show();
+    KeepOnScreen(this);
 }
 
 } // namespace vr

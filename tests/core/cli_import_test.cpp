@@ -93,6 +93,21 @@ TEST_F(CliImport, AFileThatCannotBeReadSavesNothing) {
     }
 }
 
+// Text that is no config is refused unless --force says otherwise.
+TEST_F(CliImport, TextThatIsNoConfigNeedsForce) {
+    WriteAll(Path(QStringLiteral("readme.txt")), "Read me first.\nCopy the files into the game's folder.\nname Ranger\n");
+    const QStringList args{QStringLiteral("import"), QStringLiteral("quake"), Path(QStringLiteral("readme.txt")),
+                           QStringLiteral("--data"), Data()};
+    const Finished refused = Cli(args);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("--force")) << refused.err.toStdString();
+    EXPECT_TRUE(QDir(Data()).isEmpty());
+
+    const Finished forced = Cli(args + QStringList{QStringLiteral("--force")});
+    EXPECT_EQ(forced.exitCode, 0) << forced.err.toStdString();
+    EXPECT_TRUE(ReadAll(QDir(Data()).filePath(DefaultFileName(Game::Quake))).contains("name \"Ranger\""));
+}
+
 TEST_F(CliImport, WrongUsageExitsWithTwo) {
     WriteAll(Path(QStringLiteral("a.cfg")), "bind w +forward\n");
     const QStringList cases[] = {

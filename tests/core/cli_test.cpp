@@ -154,13 +154,13 @@ TEST_F(Cli, UsageErrorsExitWith2AndOneLine) {
 TEST_F(Cli, VersionAndHelp) {
     Outcome run = RunCli({QStringLiteral("--version")});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "vevaruza-rore-cli 2.0.8\n");
+    EXPECT_EQ(run.out, "vevaruza-rore-cli " VR_PROJECT_VERSION "\n");
 
     run = RunCli({QStringLiteral("config"), QStringLiteral("--help")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.startsWith(
-        "Usage: vevaruza-rore-cli config GAME [--game-settings] [--standard-keys] [--leave-out] [--data DIR]\n"
-        "                 [--output FILE]\n"));
+        "Usage: vevaruza-rore-cli config GAME [--game-settings] [--standard-keys] [--leave-out] [--data DIR] "
+        "[--output FILE]\n"));
 }
 
 TEST_F(Cli, AnOutputThatCannotBeWrittenExitsWith1) {

@@ -336,11 +336,11 @@ TEST(CliGameSettings, OptionsBelongToConfig) {
     for (const char* option : {"--game-settings", "--leave-out"}) {
         const CliRun import = Cli({"import", "quake", "x.cfg", option});
         EXPECT_EQ(import.exitCode, 2);
-        EXPECT_TRUE(import.err.contains(QByteArray(option) + " belongs to \"config\""))
+        EXPECT_TRUE(import.err.contains(QByteArray(option) + " is no option of \"import\""))
             << import.err.toStdString();
         const CliRun snippets = Cli({"snippets", "quake", option});
         EXPECT_EQ(snippets.exitCode, 2);
-        EXPECT_TRUE(snippets.err.contains(QByteArray(option) + " is for the config command"));
+        EXPECT_TRUE(snippets.err.contains(QByteArray(option) + " is no option of \"snippets\""));
     }
     EXPECT_TRUE(Cli({"--help"}).out.contains("--game-settings"));
 }

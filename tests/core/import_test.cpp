@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -302,6 +303,31 @@ const OddPage kOddPages[] = {
          for (int slot = 0; slot < page.slotCount(); ++slot)
              page.setBinding(slot, slot < static_cast<int>(keys.size()) ? keys[slot] : kNoSelection);
      }},
+    {"one key in two slots and another in three, also as two entries the game names alike",
+     [](GameSettings& page) {
+         const int last = page.slotCount() - 1;
+         page.setBinding(0, KeyIndex("W")), page.setBinding(last, KeyIndex("W"));
+         for (int slot : {1, last / 2, last - 1})
+             page.setBinding(slot, KeyIndex("Mouse1"));
+         for (int a = kKeyNoneEntry + 1; a < kKeyCount; ++a) {
+             for (int b = a + 1; b < kKeyCount; ++b) {
+                 if (EngineKeyName(page.game(), a) != EngineKeyName(page.game(), b)) continue;
+                 page.setBinding(2, b), page.setBinding(3, a);
+                 return;
+             }
+         }
+     }},
+    {"every slot a key from a few, as generated defaults hold them",
+     [](GameSettings& page) {
+         QRandomGenerator random(16);
+         for (int slot = 0; slot < page.slotCount(); ++slot)
+             page.setBinding(slot, random.bounded(kKeyNoneEntry, kKeyNoneEntry + 12));
+     }},
+    {"a key in two slots that the alias text binds again",
+     [](GameSettings& page) {
+         page.setBinding(0, KeyIndex("W")), page.setBinding(4, KeyIndex("W"));
+         ForEachSetting(page, Kind::Alias, [&](int s) { page.setText(s, QStringLiteral("bind w \"say hi\"")); });
+     }},
     {"keys at both ends of the list and the odd characters",
      [](GameSettings& page) {
          const char* keys[] = {"Mouse1", "Num. Enter", "\\", ";", "'", "Space", "~", "[mwheelDown]"};
@@ -387,13 +413,14 @@ const Fixture kFixtures[] = {
          p.setChecked(q1::Crosshair, true), p.setChecked(q1::MouseLook, true);
      }},
     {Game::Quake2,
-     {13, 14, 11, 2},
+     {13, 15, 10, 1},
      [](GameSettings& p) {
          using S = q2::Slot;
          Bind(p, S::Forward, "W"), Bind(p, S::Back, "S"), Bind(p, S::StepLeft, "A"),
              Bind(p, S::StepRight, "D");
          Bind(p, S::Attack, "Mouse1"), Bind(p, S::NextWeapon, "[mwheelUp]"), Bind(p, S::UpJump, "Space");
          Bind(p, S::DownCrouch, "C"), Bind(p, S::ShowScores, "TAB"), Bind(p, S::UseItem, "Num. Enter");
+         Bind(p, S::Inventory, "TAB"); // its line comes before the scores' line, as in the file
          Bind(p, S::PreviousItem, "Q"), Bind(p, S::NextItem, "E"), Bind(p, S::SendMessage, "Y");
          Bind(p, S::TeamMessage, "U");
          p.setText(q2::PlayerName, QStringLiteral("Strogg"));
@@ -781,7 +808,9 @@ TEST_F(DamagedInput, IsRefusedWithAReasonAndAppliesNothing) {
         {"random bytes", random},
         {"an endless line", QByteArray("bind w +forward\n") + endless},
         {"too large", tooLarge},
-        {"UTF-16", QByteArray("b\0i\0n\0d\0", 8)},
+        {"UTF-16 without its mark", QByteArray("b\0i\0n\0d\0", 8)},
+        {"UTF-16 cut in a character", QByteArray("\xff\xfe" "b\0i\0n\0d", 7)},
+        {"UTF-16 holding NUL", QByteArray("\xff\xfe" "b\0\0\0", 6)},
     };
     for (const auto& [what, bytes] : cases) {
         for (const Game game : kAllGames) {
@@ -826,6 +855,55 @@ TEST_F(DamagedInput, FilesThatAreNoConfigsAreRefusedBeforeReading) {
         EXPECT_TRUE(read.problem.contains(QLatin1String(reason))) << read.problem.toStdString();
     }
     EXPECT_TRUE(ReadConfigFile(Game::Quake, Path(QStringLiteral("ok.cfg"))).ok);
+}
+
+// Windows Notepad's "Unicode" and its big-endian kind: the same page as the code-page file.
+TEST(Utf16, IsReadAsTextAfterItsMark) {
+    for (const Game game : kAllGames) {
+        const QByteArray file = ReadFixture(
+            QStringLiteral("import/%1_autoexec.cfg").arg(QLatin1String(GameWord(game))));
+        const auto plain = Import(game, file);
+        const QString text = DecodeWindows1252(file);
+        for (const auto encoding : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+            QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+            const QByteArray wide = encoder.encode(text);
+            const auto imported = Import(game, wide);
+            ASSERT_TRUE(imported->problem.isEmpty()) << imported->problem.toStdString();
+            EXPECT_EQ(imported->page(game).values(), plain->page(game).values()) << GameWord(game);
+            EXPECT_TRUE(imported->summary.utf16);
+            EXPECT_TRUE(ImportSummaryText(imported->summary, QStringLiteral("a.cfg"), game).contains(QLatin1String("UTF-16")));
+        }
+        EXPECT_FALSE(plain->summary.utf16);
+    }
+}
+
+// Text that is no config at all is told from configs, however odd they are.
+TEST(NoConfig, IsToldByItsCommands) {
+    QByteArray random;
+    QRandomGenerator generator(16);
+    for (int i = 0; i < 300 * 1024; ++i)
+        random += static_cast<char>(generator.bounded(1, 256));
+    const QByteArray prose("Read me first.\nThis program writes configs for four games;\n"
+                           "copy the file into the game's folder and start the game.\n\nThanks!\n");
+    for (const Game game : kAllGames) {
+        for (const QByteArray& bytes : {random, prose}) {
+            const ParseResult read = ParseConfigText(game, bytes);
+            ASSERT_TRUE(read.ok);
+            EXPECT_TRUE(read.config.mostlyUnknown()) << GameWord(game);
+        }
+        GamePages pages;
+        ApplyInitialSelections(pages);
+        FillPage(pages.page(game));
+        const QByteArray configs[] = {
+            ReadFixture(QStringLiteral("import/%1_autoexec.cfg").arg(QLatin1String(GameWord(game)))),
+            ReadFixture(QStringLiteral("golden/%1_full.cfg").arg(QLatin1String(GameWord(game)))),
+            GameConfigText(pages.page(game)),
+            "",
+            "+mlook\nr_picmip 1\ncg_fov 110\nexec other.cfg\nsay hello there\n",
+        };
+        for (const QByteArray& bytes : configs)
+            EXPECT_FALSE(ParseConfigText(game, bytes).config.mostlyUnknown()) << GameWord(game) << bytes.left(40).data();
+    }
 }
 
 TEST(Codec, EveryByteComesBack) {

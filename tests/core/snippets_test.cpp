@@ -28,6 +28,10 @@ const PerGame<QSet<QString>> kConsoleWords = {{{
      "-attack"},
 }}};
 
+// Commands that refuse in some state of the game (record outside a level): a script that also
+// switches a toggle would flip it even when they did nothing.
+const QSet<QString> kMayRefuse = {"record"};
+
 // Console text split into commands at ";" and line ends outside quotes.
 QStringList SplitCommands(const QString& text) {
     QStringList commands;
@@ -109,6 +113,14 @@ private:
             checkCommand(commands[0], Context::BindTarget);
             return;
         }
+        bool refusable = false, switches = false;
+        for (const QString& command : commands) {
+            const QStringList words = Words(command);
+            if (words.isEmpty()) continue;
+            refusable = refusable || kMayRefuse.contains(words[0]);
+            switches = switches || words[0] == QLatin1String("alias") || words[0] == QLatin1String("set");
+        }
+        if (refusable && switches) fail(QStringLiteral("a toggle flips even when its command refuses: ") + script);
         for (const QString& command : commands)
             checkCommand(command, Context::Script);
     }
@@ -194,6 +206,14 @@ TEST(Snippets, CheckCatchesTheFaultsItLooksFor) {
         {Game::Quake2, {R"(bind "Z" "stop")"}},
         {Game::Quake2, {R"(bind "\" "stop")"}},
         {Game::HalfLife, {R"(bind "x" "+jump; +duck")"}},
+        {Game::Quake3,
+         {R"(set demo_start "record; set demo_toggle vstr demo_stop")",
+          R"(set demo_stop "stoprecord; set demo_toggle vstr demo_start")", R"(set demo_toggle "vstr demo_start")",
+          R"(bind "F9" "vstr demo_toggle")"}},
+        {Game::Quake2,
+         {R"(alias demo_start "record mydemo; alias demo_toggle demo_stop")",
+          R"(alias demo_stop "stop; alias demo_toggle demo_start")", R"(alias demo_toggle "demo_start")",
+          R"(bind "F11" "demo_toggle")"}},
     };
     for (const Case& c : faults) {
         const Snippet snippet{"fault", c.lines};

@@ -132,6 +132,35 @@ TEST_F(Transfer, AMouseSpeedBelowTheTargetsRangeIsRaised) {
     EXPECT_EQ(pages.page(Game::Quake2).sliderLabel(q2::EffectsVolume), "1.0");
 }
 
+// Quake III Arena's colour codes would show as written in the other games' names.
+TEST_F(Transfer, ColourCodesStayWithTheGamesThatShowThem) {
+    GameSettings& q3 = pages.page(Game::Quake3);
+    q3.setText(q3::PlayerName, QStringLiteral("^1Ranger^7X^^2^"));
+    q3.setText(q3::HostName, QStringLiteral("^3frag den^^"));
+    q3.setText(q3::Alias, QStringLiteral("bind F7 \"say ^1gg\""));
+    const struct {
+        Game target;
+        int name;
+        int host; // -1: the game has no host name box
+        int alias;
+    } cases[] = {{Game::Quake, q1::PlayerName, q1::HostName, q1::Alias},
+                 {Game::Quake2, q2::PlayerName, q2::HostName, q2::Alias},
+                 {Game::HalfLife, hl::PlayerName, -1, hl::Alias}};
+    for (const auto& c : cases) {
+        ApplySettingsAcross(pages, c.target, Game::Quake3);
+        const GameSettings& page = pages.page(c.target);
+        EXPECT_EQ(page.text(c.name), QStringLiteral("RangerX^^")) << c.target;
+        if (c.host >= 0) {
+            EXPECT_EQ(page.text(c.host), QStringLiteral("frag den^^")) << c.target;
+        }
+        EXPECT_EQ(page.text(c.alias), q3.text(q3::Alias)) << c.target; // script text as it is
+    }
+    // Into Quake III Arena a caret stays what it was.
+    pages.page(Game::Quake).setText(q1::PlayerName, QStringLiteral("a^1b"));
+    ApplySettingsAcross(pages, Game::Quake3, Game::Quake);
+    EXPECT_EQ(q3.text(q3::PlayerName), QStringLiteral("a^1b"));
+}
+
 TEST_F(Transfer, ADuplicateItMakesStaysSilent) {
     pages.page(Game::Quake3).setBinding(q3::Slot::Attack, 49); // Attack on "1", also the Gauntlet's key
     ApplySettingsAcross(pages, Game::Quake, Game::Quake3);

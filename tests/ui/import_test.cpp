@@ -21,6 +21,7 @@ private slots:
     void importsIntoTheCurrentGamesPage();
     void cancelOrUnreadableChangesNothing_data();
     void cancelOrUnreadableChangesNothing();
+    void textThatIsNoConfigAsksFirst();
     void menuItemAfterSaveAs();
     void dialogListsGameFolders();
 };
@@ -98,6 +99,34 @@ void ImportTest::cancelOrUnreadableChangesNothing() {
     }
 }
 
+void ImportTest::textThatIsNoConfigAsksFirst() {
+    for (const bool anyway : {false, true}) {
+        Harness h;
+        h.current = Game::Quake3;
+        GameSettings& page = h.pages.page(Game::Quake3);
+        page.setText(q3::PlayerName, QStringLiteral("kept"));
+        const PageValues before = page.values();
+        const QString path = h.path(QStringLiteral("readme.txt"));
+        Harness::write(path, "Read me first.\nCopy the files into the game's folder.\nseta name Ranger\n");
+        h.prompter.fileAnswers.push_back({path, QStringLiteral("readme.txt")});
+        h.prompter.okCancelAnswers.push_back(anyway);
+
+        Commands(h.context).importConfig();
+
+        QVERIFY(h.prompter.okCancelAnswers.empty());
+        const QString question = h.prompter.messages.at(0).text;
+        QVERIFY2(question.contains(QLatin1String("\"readme.txt\"")) && question.contains(QLatin1String("Quake III Arena")),
+                 qPrintable(question));
+        if (anyway) {
+            QCOMPARE(h.prompter.messages.size(), size_t(2)); // then the summary
+            QCOMPARE(page.text(q3::PlayerName), QStringLiteral("Ranger"));
+        } else {
+            QCOMPARE(h.prompter.messages.size(), size_t(1));
+            QCOMPARE(page.values(), before);
+        }
+    }
+}
+
 void ImportTest::menuItemAfterSaveAs() {
     FakePrompter prompter;
     MainWindow window(prompter);
@@ -168,9 +197,19 @@ void ImportTest::dialogListsGameFolders() {
     const Prompter::FileChoice choice = prompter.openConfig(nullptr);
     qputenv("HOME", oldHome);
     QVERIFY(choice.path.isEmpty());
-    QCOMPARE(title, QStringLiteral("Save Config as..."));
+    QCOMPARE(title, QStringLiteral("Import Config"));
     QVERIFY2(shown.contains(QUrl::fromLocalFile(games)),
              qPrintable(QUrl::toStringList(shown).join(QLatin1Char(' '))));
+
+    // Open File keeps the title every other file command shows.
+    QTimer::singleShot(0, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            title = dialog->windowTitle();
+            qobject_cast<QDialog*>(dialog)->reject();
+        }
+    });
+    QVERIFY(prompter.openFile(nullptr).path.isEmpty());
+    QCOMPARE(title, QStringLiteral("Save Config as..."));
 }
 
 QTEST_MAIN(ImportTest)

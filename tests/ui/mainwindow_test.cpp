@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -35,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <memory>
 #include <utility>
@@ -131,7 +133,7 @@ private slots:
                       QFile::encodeName(shared.path()) + "\r\n");
         MainWindow* w = open(program.path());
 
-        QCOMPARE(w->windowTitle(), QStringLiteral("Vevaruza Rore v2.0.8"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Vevaruza Rore v" VR_PROJECT_VERSION));
         QCOMPARE(w->context().dataFolder, dataFolder + QLatin1Char('/'));
         QVERIFY(w->pages().duplicateRuleActive);
         auto* tabs = Find<QTabWidget>(w, "Tabstrip_Game");
@@ -191,7 +193,7 @@ private slots:
         SplashWindow* splash = startup.splash();
         QVERIFY(splash->isVisible());
         QCOMPARE(Find<QLabel>(splash, "lblProductName")->text(), QStringLiteral("Vevaruza Rore"));
-        QCOMPARE(Find<QLabel>(splash, "lblVersion")->text(), QStringLiteral("Version 2.0.8"));
+        QCOMPARE(Find<QLabel>(splash, "lblVersion")->text(), QStringLiteral("Version " VR_PROJECT_VERSION));
         QCOMPARE(splash->tip(), QStringLiteral("Working..."));
 
         int progressWhenShown = -1;
@@ -676,6 +678,72 @@ private slots:
         QVERIFY(quake.checked(q1::Lookspring));
         QTest::keyClicks(Find<QPlainTextEdit>(w, "Txt_Q1Alias"), QStringLiteral("z"));
         QVERIFY(quake.text(q1::Alias).contains(QLatin1Char('z')));
+    }
+
+    // The names and numbers the games would cut, refuse or misread cannot be typed or pasted.
+    void textBoxesTakeWhatTheirGameKeeps_data() {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("longest");   // 0: any length
+        QTest::addColumn<QString>("refused"); // characters refused
+        const auto row = [](Game game, const char* box, int longest, const char* refused) {
+            QTest::newRow(box) << GameIndex(game) << QString::fromLatin1(box) << longest << QString::fromLatin1(refused);
+        };
+        row(Game::Quake, "Txt_Q1Menu(0)", 15, "\\");
+        row(Game::Quake, "Txt_Q1Menu(1)", 15, "\\");
+        row(Game::Quake2, "Txt_Q2Menu(0)", 63, "\\");
+        row(Game::Quake2, "Txt_Q2Menu(1)", 15, "\\");
+        row(Game::HalfLife, "Txt_HlPlayerName", 31, "\\");
+        row(Game::HalfLife, "Txt_HlMultiplayerdecallimit", 0, "x ;-.");
+        row(Game::Quake3, "Txt_Q3Menu(0)", 31, "\\;");
+        row(Game::Quake3, "Txt_Q3Menu(1)", 31, "\\;");
+    }
+    void textBoxesTakeWhatTheirGameKeeps() {
+        QFETCH(int, game);
+        QFETCH(QString, box);
+        QFETCH(int, longest);
+        QFETCH(QString, refused);
+        MainWindow* w = openShown();
+        const Game g = *GameAtIndex(game);
+        Find<QTabWidget>(w, "Tabstrip_Game")->setCurrentIndex(game);
+        w->gamePage(g)->showPane(PaneMultiplayer);
+        auto* edit = w->findChild<QLineEdit*>(box);
+        GameSettings& page = w->pages().page(g);
+        const int s = SettingIndex(page, box);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QCOMPARE(page.text(s), QString());
+
+        // Typed: what fits goes in, the rest is refused with a word why.
+        QTest::keyClicks(edit, QString(70, QLatin1Char('7')));
+        const QString kept = longest > 0 ? QString(longest, QLatin1Char('7')) : QString(70, QLatin1Char('7'));
+        QCOMPARE(edit->text(), kept);
+        QCOMPARE(page.text(s), kept);
+        if (longest > 0) QTRY_VERIFY(QToolTip::text().contains(QString::number(longest)));
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        for (const QChar c : refused) {
+            QToolTip::hideText();
+            QTest::keyClicks(edit, QString(c));
+            QCOMPARE(edit->text(), kept.chopped(1));
+            QTRY_VERIFY(!QToolTip::text().isEmpty());
+        }
+        // Pasted: a text that does not fit is refused whole.
+        QGuiApplication::clipboard()->setText(QStringLiteral("A") + refused + QString(80, QLatin1Char('9')));
+        edit->paste();
+        QCOMPARE(edit->text(), kept.chopped(1));
+        QCOMPARE(page.text(s), kept.chopped(1));
+
+        // Loaded: shown and kept as it is; it may shrink, but nothing more goes in.
+        const QString loaded = refused + QString(100, QLatin1Char('8'));
+        page.setText(s, loaded);
+        QCOMPARE(edit->text(), loaded);
+        edit->end(false);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(page.text(s), loaded.chopped(1));
+        QTest::keyClicks(edit, QStringLiteral("88"));
+        // (a number box holds no more non-digits than it did: digits go in)
+        QCOMPARE(page.text(s), longest > 0 ? loaded.chopped(1) : loaded.chopped(1) + QStringLiteral("88"));
     }
 
     void captionsFitTheirPlaces() {
