@@ -169,6 +169,18 @@
         <source>All Files (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
     </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>Choose a Game Folder</source>
+        <translation>Spielordner wählen</translation>
+    </message>
 </context>
 <context>
     <name>FileProblem</name>
@@ -191,6 +203,10 @@
     <message>
         <source>deleted</source>
         <translation>gelöscht</translation>
+    </message>
+    <message>
+        <source>restored</source>
+        <translation>wiederhergestellt</translation>
     </message>
 </context>
 <context>
@@ -286,6 +302,129 @@ Der eigene Alias-Text der Datei wurde unverändert übernommen.</translation>
     <message>
         <source>&quot;%1&quot; cannot be bound in %2.</source>
         <translation>„%1“ kann in %2 nicht belegt werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already bound to %2.
+</source>
+        <translation>„%1“ ist bereits mit %2 belegt.
+</translation>
+    </message>
+    <message>
+        <source>&amp;Swap</source>
+        <translation>&amp;Tauschen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>Swap: %1 gets %2, the key %3 has now</source>
+        <translation>Tauschen: %1 erhält %2, die Taste von %3</translation>
+    </message>
+    <message>
+        <source>Swap: %1 gets (none), as %2 has no key now</source>
+        <translation>Tauschen: %1 erhält (keine), da %2 noch keine Taste hat</translation>
+    </message>
+    <message>
+        <source>.
+</source>
+        <translation>.
+</translation>
+    </message>
+    <message>
+        <source>; the others get (none).
+</source>
+        <translation>; die anderen erhalten (keine).
+</translation>
+    </message>
+    <message>
+        <source>Replace: %1 %2 (none).</source>
+        <translation>Ersetzen: %1 %2 (keine).</translation>
+    </message>
+    <message>
+        <source>gets</source>
+        <translation>erhält</translation>
+    </message>
+    <message>
+        <source>get</source>
+        <translation>erhalten</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardMap</name>
+    <message>
+        <source>Strafe left</source>
+        <translation>Links strafen</translation>
+    </message>
+    <message>
+        <source>Strafe right</source>
+        <translation>Rechts strafen</translation>
+    </message>
+    <message>
+        <source>Attack 2</source>
+        <translation>Angriff 2</translation>
+    </message>
+    <message>
+        <source>Screen shot</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>No game binds this key.</source>
+        <translation>Kein Spiel belegt diese Taste.</translation>
+    </message>
+    <message>
+        <source>%1 cannot bind this key.</source>
+        <translation>%1 kann diese Taste nicht belegen.</translation>
+    </message>
+    <message>
+        <source>Not bound</source>
+        <translation>Nicht belegt</translation>
+    </message>
+    <message>
+        <source>Bound twice: %1 keeps only the last bind of %2.</source>
+        <translation>Doppelt belegt: %1 behält nur das letzte bind für %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot bind</source>
+        <translation>%1 nicht belegbar</translation>
+    </message>
+    <message>
+        <source>Bound twice</source>
+        <translation>Doppelt belegt</translation>
+    </message>
+    <message>
+        <source>Click a key to bind it; rest the pointer on a key for its commands.</source>
+        <translation>Taste anklicken, um sie zu belegen; Zeiger auf einer Taste zeigt ihre Befehle.</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Bild speichern...</translation>
+    </message>
+    <message>
+        <source>%1 binds:</source>
+        <translation>%1 belegt:</translation>
+    </message>
+    <message>
+        <source>Swap: %1 gets %2, the key %3 has now.
+Replace: %1 gets (none).</source>
+        <translation>Tauschen: %1 erhält %2, die Taste von %3.
+Ersetzen: %1 erhält (keine).</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1.</source>
+        <translation>Das Bild konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Keyboard Map</source>
+        <translation>Tastaturbelegung</translation>
     </message>
 </context>
 <context>
@@ -456,6 +595,18 @@ Der eigene Alias-Text der Datei wurde unverändert übernommen.</translation>
     <message>
         <source>&amp;Restore Backup...</source>
         <translation>Sicherung &amp;wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>Keyboard &amp;Map</source>
+        <translation>&amp;Tastaturbelegung</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1200,182 @@ Der eigene Alias-Text der Datei wurde unverändert übernommen.</translation>
     </message>
 </context>
 <context>
+    <name>SaveAs</name>
+    <message>
+        <source>The file &quot;%1&quot; already exists.
+Do you wish to overwrite the file?</source>
+        <translation>Die Datei „%1“ ist bereits vorhanden.
+Soll sie überschrieben werden?</translation>
+    </message>
+</context>
+<context>
+    <name>SaveToGame</name>
+    <message>
+        <source>Quake runs autoexec.cfg at every start, after config.cfg (through quake.rc: the original engine, QuakeSpasm, vkQuake, Ironwail, DarkPlaces).</source>
+        <translation>Quake führt autoexec.cfg bei jedem Start nach config.cfg aus (über quake.rc: Original-Engine, QuakeSpasm, vkQuake, Ironwail, DarkPlaces).</translation>
+    </message>
+    <message>
+        <source>Quake II runs autoexec.cfg at every start, after config.cfg (the original engine from the game&apos;s own baseq2 only; Yamagi Quake II and Q2PRO also from their own folder).</source>
+        <translation>Quake II führt autoexec.cfg bei jedem Start nach config.cfg aus (die Original-Engine nur aus dem baseq2 des Spiels; Yamagi Quake II und Q2PRO auch aus ihrem eigenen Ordner).</translation>
+    </message>
+    <message>
+        <source>Half-Life runs autoexec.cfg at every start, after config.cfg (through valve.rc: Steam&apos;s engine and Xash3D).</source>
+        <translation>Half-Life führt autoexec.cfg bei jedem Start nach config.cfg aus (über valve.rc: die Steam-Engine und Xash3D).</translation>
+    </message>
+    <message>
+        <source>Quake III Arena runs autoexec.cfg at every start, after q3config.cfg (the original engine and ioquake3).</source>
+        <translation>Quake III Arena führt autoexec.cfg bei jedem Start nach q3config.cfg aus (Original-Engine und ioquake3).</translation>
+    </message>
+    <message>
+        <source>  (game files)</source>
+        <translation>  (Spieldateien)</translation>
+    </message>
+    <message>
+        <source>Saved into before: %1</source>
+        <translation>Zuletzt verwendet: %1</translation>
+    </message>
+    <message>
+        <source>
+
+The file it replaced was kept as:
+%1</source>
+        <translation>
+
+Die ersetzte Datei wurde aufbewahrt als:
+%1</translation>
+    </message>
+    <message>
+        <source>
+
+Older backups deleted (the %1 newest are kept):
+%2</source>
+        <translation>
+
+Ältere Sicherungen gelöscht (die %1 neuesten bleiben):
+%2</translation>
+    </message>
+    <message>
+        <source>Save to Game</source>
+        <translation>Ins Spiel speichern</translation>
+    </message>
+    <message>
+        <source>Folders of %1 found on this computer:</source>
+        <translation>Auf diesem Computer gefundene Ordner von %1:</translation>
+    </message>
+    <message>
+        <source>No folder of %1 was found: choose one.</source>
+        <translation>Kein Ordner von %1 gefunden: bitte einen wählen.</translation>
+    </message>
+    <message>
+        <source>&amp;Other Folder...</source>
+        <translation>&amp;Anderer Ordner...</translation>
+    </message>
+    <message>
+        <source>&amp;%1, the file the game runs by itself at start</source>
+        <translation>&amp;%1, die Datei, die das Spiel beim Start selbst ausführt</translation>
+    </message>
+    <message>
+        <source>A&amp;nother name:</source>
+        <translation>Anderer &amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The game does not run %1 by itself. Add this line to %2, or type it in the game&apos;s console: %3</source>
+        <translation>Das Spiel führt %1 nicht selbst aus. Diese Zeile in %2 eintragen oder in der Konsole des Spiels eingeben: %3</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Gewählt: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name: type a name without a folder, colon or quotes.</source>
+        <translation>„%1“ ist kein Dateiname: bitte einen Namen ohne Ordner, Doppelpunkt oder Anführungszeichen eingeben.</translation>
+    </message>
+    <message>
+        <source>%1 writes %2 itself when it quits, over what is saved here. Save anyway?</source>
+        <translation>%1 schreibt %2 beim Beenden selbst und überschreibt, was hier gespeichert wird. Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>
+Nothing in the folder was changed.</source>
+        <translation>
+Im Ordner wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The %1 config was saved as:
+%2</source>
+        <translation>Die Config für %1 wurde gespeichert als:
+%2</translation>
+    </message>
+    <message>
+        <source>
+
+Add this line to %1, or type it in the game&apos;s console:
+%2</source>
+        <translation>
+
+Diese Zeile in %1 eintragen oder in der Konsole des Spiels eingeben:
+%2</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Ordner:</translation>
+    </message>
+    <message>
+        <source>F&amp;ile:</source>
+        <translation>&amp;Datei:</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>No backups of %1 in this folder.</source>
+        <translation>Keine Sicherungen von %1 in diesem Ordner.</translation>
+    </message>
+    <message>
+        <source>The text of the backup selected:</source>
+        <translation>Text der gewählten Sicherung:</translation>
+    </message>
+    <message>
+        <source>Put the backup of %1 back as %2?
+The current %2 is kept as a backup first.</source>
+        <translation>Die Sicherung vom %1 als %2 zurückspielen?
+Die aktuelle %2 wird vorher gesichert.</translation>
+    </message>
+    <message>
+        <source>%1 was restored from the backup of %2.</source>
+        <translation>%1 wurde aus der Sicherung vom %2 wiederhergestellt.</translation>
+    </message>
+</context>
+<context>
     <name>Snippets</name>
     <message>
         <source>Zoom toggle on Z (field of view 40, back to 90)</source>
@@ -1119,6 +1446,110 @@ Der eigene Alias-Text der Datei wurde unverändert übernommen.</translation>
     <message>
         <source>Vevaruza is allready running</source>
         <translation>Vevaruza läuft bereits</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>Import Config</source>
+        <translation>Config importieren</translation>
+    </message>
+    <message>
+        <source>Use Standard Keys</source>
+        <translation>Standardtasten verwenden</translation>
+    </message>
+    <message>
+        <source>Use Game&apos;s Own Settings</source>
+        <translation>Einstellungen des Spiels verwenden</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Apply to All</source>
+        <translation>Übertragen</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>Standardeinstellungen laden</translation>
+    </message>
+    <message>
+        <source>Remove default config</source>
+        <translation>Standard-Config entfernen</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+</context>
+<context>
+    <name>Unsaved</name>
+    <message>
+        <source>the import</source>
+        <translation>dem Import</translation>
+    </message>
+    <message>
+        <source>the editor</source>
+        <translation>dem Editor</translation>
+    </message>
+    <message>
+        <source>The text of %1 has changed.
+
+Save it before %2?</source>
+        <translation>Der Text in %1 wurde geändert.
+
+Vor %2 speichern?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>you open another file</source>
+        <translation>dem Öffnen einer anderen Datei</translation>
+    </message>
+    <message>
+        <source>you close it</source>
+        <translation>dem Schließen</translation>
+    </message>
+    <message>
+        <source>you exit</source>
+        <translation>dem Beenden</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>The settings of %1 have changed since they were last saved.
+
+Save them as default before %2?</source>
+        <translation>Die Einstellungen von %1 wurden seit dem letzten Speichern geändert.
+
+Vor %2 als Standard speichern?</translation>
+    </message>
+    <message>
+        <source>Save as Default</source>
+        <translation>Als Standard speichern</translation>
+    </message>
+    <message>
+        <source>The defaults of %1 could not be saved in &quot;%2&quot;.
+%3</source>
+        <translation>Die Standardwerte von %1 konnten nicht in „%2“ gespeichert werden.
+%3</translation>
     </message>
 </context>
 </TS>

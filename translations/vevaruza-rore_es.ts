@@ -169,6 +169,18 @@
         <source>All Files (*.*)</source>
         <translation>Todos los archivos (*.*)</translation>
     </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Choose a Game Folder</source>
+        <translation>Elegir carpeta del juego</translation>
+    </message>
 </context>
 <context>
     <name>FileProblem</name>
@@ -191,6 +203,10 @@
     <message>
         <source>deleted</source>
         <translation>eliminar</translation>
+    </message>
+    <message>
+        <source>restored</source>
+        <translation>restaurar</translation>
     </message>
 </context>
 <context>
@@ -286,6 +302,129 @@ El texto de alias propio del archivo se recuperó tal cual.</translation>
     <message>
         <source>&quot;%1&quot; cannot be bound in %2.</source>
         <translation>«%1» no se puede asignar en %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already bound to %2.
+</source>
+        <translation>«%1» ya está asignada a %2.
+</translation>
+    </message>
+    <message>
+        <source>&amp;Swap</source>
+        <translation>&amp;Intercambiar</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Reemplazar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>Swap: %1 gets %2, the key %3 has now</source>
+        <translation>Intercambiar: %1 recibe %2, la tecla actual de %3</translation>
+    </message>
+    <message>
+        <source>Swap: %1 gets (none), as %2 has no key now</source>
+        <translation>Intercambiar: %1 recibe (ninguna), ya que %2 no tiene tecla</translation>
+    </message>
+    <message>
+        <source>.
+</source>
+        <translation>.
+</translation>
+    </message>
+    <message>
+        <source>; the others get (none).
+</source>
+        <translation>; las demás reciben (ninguna).
+</translation>
+    </message>
+    <message>
+        <source>Replace: %1 %2 (none).</source>
+        <translation>Reemplazar: %1 %2 (ninguna).</translation>
+    </message>
+    <message>
+        <source>gets</source>
+        <translation>recibe</translation>
+    </message>
+    <message>
+        <source>get</source>
+        <translation>reciben</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardMap</name>
+    <message>
+        <source>Strafe left</source>
+        <translation>Lateral izq.</translation>
+    </message>
+    <message>
+        <source>Strafe right</source>
+        <translation>Lateral der.</translation>
+    </message>
+    <message>
+        <source>Attack 2</source>
+        <translation>Ataque 2</translation>
+    </message>
+    <message>
+        <source>Screen shot</source>
+        <translation>Captura</translation>
+    </message>
+    <message>
+        <source>No game binds this key.</source>
+        <translation>Ningún juego asigna esta tecla.</translation>
+    </message>
+    <message>
+        <source>%1 cannot bind this key.</source>
+        <translation>%1 no puede asignar esta tecla.</translation>
+    </message>
+    <message>
+        <source>Not bound</source>
+        <translation>Sin asignar</translation>
+    </message>
+    <message>
+        <source>Bound twice: %1 keeps only the last bind of %2.</source>
+        <translation>Asignada dos veces: %1 solo conserva el último bind de %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot bind</source>
+        <translation>%1 no la asigna</translation>
+    </message>
+    <message>
+        <source>Bound twice</source>
+        <translation>Asignada dos veces</translation>
+    </message>
+    <message>
+        <source>Click a key to bind it; rest the pointer on a key for its commands.</source>
+        <translation>Haz clic en una tecla para asignarla; deja el puntero encima para ver sus comandos.</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Guardar imagen...</translation>
+    </message>
+    <message>
+        <source>%1 binds:</source>
+        <translation>%1 asigna:</translation>
+    </message>
+    <message>
+        <source>Swap: %1 gets %2, the key %3 has now.
+Replace: %1 gets (none).</source>
+        <translation>Intercambiar: %1 recibe %2, la tecla actual de %3.
+Reemplazar: %1 recibe (ninguna).</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1.</source>
+        <translation>No se pudo guardar la imagen en %1.</translation>
+    </message>
+    <message>
+        <source>Keyboard Map</source>
+        <translation>Mapa del teclado</translation>
     </message>
 </context>
 <context>
@@ -456,6 +595,18 @@ El texto de alias propio del archivo se recuperó tal cual.</translation>
     <message>
         <source>&amp;Restore Backup...</source>
         <translation>&amp;Restaurar copia...</translation>
+    </message>
+    <message>
+        <source>Keyboard &amp;Map</source>
+        <translation>&amp;Mapa del teclado</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1200,182 @@ El texto de alias propio del archivo se recuperó tal cual.</translation>
     </message>
 </context>
 <context>
+    <name>SaveAs</name>
+    <message>
+        <source>The file &quot;%1&quot; already exists.
+Do you wish to overwrite the file?</source>
+        <translation>El archivo «%1» ya existe.
+¿Desea sobrescribirlo?</translation>
+    </message>
+</context>
+<context>
+    <name>SaveToGame</name>
+    <message>
+        <source>Quake runs autoexec.cfg at every start, after config.cfg (through quake.rc: the original engine, QuakeSpasm, vkQuake, Ironwail, DarkPlaces).</source>
+        <translation>Quake ejecuta autoexec.cfg en cada inicio, tras config.cfg (mediante quake.rc: el motor original, QuakeSpasm, vkQuake, Ironwail, DarkPlaces).</translation>
+    </message>
+    <message>
+        <source>Quake II runs autoexec.cfg at every start, after config.cfg (the original engine from the game&apos;s own baseq2 only; Yamagi Quake II and Q2PRO also from their own folder).</source>
+        <translation>Quake II ejecuta autoexec.cfg en cada inicio, tras config.cfg (el motor original solo desde el baseq2 del juego; Yamagi Quake II y Q2PRO también desde su propia carpeta).</translation>
+    </message>
+    <message>
+        <source>Half-Life runs autoexec.cfg at every start, after config.cfg (through valve.rc: Steam&apos;s engine and Xash3D).</source>
+        <translation>Half-Life ejecuta autoexec.cfg en cada inicio, tras config.cfg (mediante valve.rc: el motor de Steam y Xash3D).</translation>
+    </message>
+    <message>
+        <source>Quake III Arena runs autoexec.cfg at every start, after q3config.cfg (the original engine and ioquake3).</source>
+        <translation>Quake III Arena ejecuta autoexec.cfg en cada inicio, tras q3config.cfg (el motor original e ioquake3).</translation>
+    </message>
+    <message>
+        <source>  (game files)</source>
+        <translation>  (archivos del juego)</translation>
+    </message>
+    <message>
+        <source>Saved into before: %1</source>
+        <translation>Usada antes: %1</translation>
+    </message>
+    <message>
+        <source>
+
+The file it replaced was kept as:
+%1</source>
+        <translation>
+
+El archivo reemplazado se conservó como:
+%1</translation>
+    </message>
+    <message>
+        <source>
+
+Older backups deleted (the %1 newest are kept):
+%2</source>
+        <translation>
+
+Copias antiguas eliminadas (se conservan las %1 más recientes):
+%2</translation>
+    </message>
+    <message>
+        <source>Save to Game</source>
+        <translation>Guardar en el juego</translation>
+    </message>
+    <message>
+        <source>Folders of %1 found on this computer:</source>
+        <translation>Carpetas de %1 encontradas en este equipo:</translation>
+    </message>
+    <message>
+        <source>No folder of %1 was found: choose one.</source>
+        <translation>No se encontró ninguna carpeta de %1: elija una.</translation>
+    </message>
+    <message>
+        <source>&amp;Other Folder...</source>
+        <translation>&amp;Otra carpeta...</translation>
+    </message>
+    <message>
+        <source>&amp;%1, the file the game runs by itself at start</source>
+        <translation>&amp;%1, el archivo que el juego ejecuta solo al iniciar</translation>
+    </message>
+    <message>
+        <source>A&amp;nother name:</source>
+        <translation>Otro &amp;nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The game does not run %1 by itself. Add this line to %2, or type it in the game&apos;s console: %3</source>
+        <translation>El juego no ejecuta %1 por sí solo. Añada esta línea a %2 o escríbala en la consola del juego: %3</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Elegida: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name: type a name without a folder, colon or quotes.</source>
+        <translation>«%1» no es un nombre de archivo: escriba un nombre sin carpeta, dos puntos ni comillas.</translation>
+    </message>
+    <message>
+        <source>%1 writes %2 itself when it quits, over what is saved here. Save anyway?</source>
+        <translation>%1 escribe %2 al salir y sobrescribe lo que se guarde aquí. ¿Guardar de todos modos?</translation>
+    </message>
+    <message>
+        <source>
+Nothing in the folder was changed.</source>
+        <translation>
+No se cambió nada en la carpeta.</translation>
+    </message>
+    <message>
+        <source>The %1 config was saved as:
+%2</source>
+        <translation>La config de %1 se guardó como:
+%2</translation>
+    </message>
+    <message>
+        <source>
+
+Add this line to %1, or type it in the game&apos;s console:
+%2</source>
+        <translation>
+
+Añada esta línea a %1 o escríbala en la consola del juego:
+%2</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Restaurar copia</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Carpeta:</translation>
+    </message>
+    <message>
+        <source>F&amp;ile:</source>
+        <translation>&amp;Archivo:</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Guardada</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>No backups of %1 in this folder.</source>
+        <translation>No hay copias de %1 en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>The text of the backup selected:</source>
+        <translation>Texto de la copia seleccionada:</translation>
+    </message>
+    <message>
+        <source>Put the backup of %1 back as %2?
+The current %2 is kept as a backup first.</source>
+        <translation>¿Restaurar la copia del %1 como %2?
+El %2 actual se guarda antes como copia.</translation>
+    </message>
+    <message>
+        <source>%1 was restored from the backup of %2.</source>
+        <translation>%1 se restauró desde la copia del %2.</translation>
+    </message>
+</context>
+<context>
     <name>Snippets</name>
     <message>
         <source>Zoom toggle on Z (field of view 40, back to 90)</source>
@@ -1119,6 +1446,110 @@ El texto de alias propio del archivo se recuperó tal cual.</translation>
     <message>
         <source>Vevaruza is allready running</source>
         <translation>Vevaruza ya se está ejecutando</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>Import Config</source>
+        <translation>Importar config</translation>
+    </message>
+    <message>
+        <source>Use Standard Keys</source>
+        <translation>Teclas estándar</translation>
+    </message>
+    <message>
+        <source>Use Game&apos;s Own Settings</source>
+        <translation>Ajustes del juego</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>Restablecer ajustes</translation>
+    </message>
+    <message>
+        <source>Apply to All</source>
+        <translation>Aplicar a otro juego</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>Cargar ajustes predeterminados</translation>
+    </message>
+    <message>
+        <source>Remove default config</source>
+        <translation>Eliminar config predeterminada</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+</context>
+<context>
+    <name>Unsaved</name>
+    <message>
+        <source>the import</source>
+        <translation>importar</translation>
+    </message>
+    <message>
+        <source>the editor</source>
+        <translation>el editor</translation>
+    </message>
+    <message>
+        <source>The text of %1 has changed.
+
+Save it before %2?</source>
+        <translation>El texto en %1 ha cambiado.
+
+¿Guardarlo antes de %2?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>you open another file</source>
+        <translation>abrir otro archivo</translation>
+    </message>
+    <message>
+        <source>you close it</source>
+        <translation>cerrarlo</translation>
+    </message>
+    <message>
+        <source>you exit</source>
+        <translation>salir</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>The settings of %1 have changed since they were last saved.
+
+Save them as default before %2?</source>
+        <translation>Los ajustes de %1 han cambiado desde la última vez que se guardaron.
+
+¿Guardarlos como predeterminados antes de %2?</translation>
+    </message>
+    <message>
+        <source>Save as Default</source>
+        <translation>Guardar como predeterminado</translation>
+    </message>
+    <message>
+        <source>The defaults of %1 could not be saved in &quot;%2&quot;.
+%3</source>
+        <translation>No se pudieron guardar los predeterminados de %1 en «%2».
+%3</translation>
     </message>
 </context>
 </TS>

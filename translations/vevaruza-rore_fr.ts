@@ -169,6 +169,18 @@
         <source>All Files (*.*)</source>
         <translation>Tous les fichiers (*.*)</translation>
     </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Enregistrer l'image</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Choose a Game Folder</source>
+        <translation>Choisir le dossier du jeu</translation>
+    </message>
 </context>
 <context>
     <name>FileProblem</name>
@@ -191,6 +203,10 @@
     <message>
         <source>deleted</source>
         <translation>supprimé</translation>
+    </message>
+    <message>
+        <source>restored</source>
+        <translation>restauré</translation>
     </message>
 </context>
 <context>
@@ -286,6 +302,129 @@ Le texte d&apos;alias propre au fichier a été repris tel quel.</translation>
     <message>
         <source>&quot;%1&quot; cannot be bound in %2.</source>
         <translation>« %1 » ne peut pas être assignée dans %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already bound to %2.
+</source>
+        <translation>« %1 » est déjà assignée à %2.
+</translation>
+    </message>
+    <message>
+        <source>&amp;Swap</source>
+        <translation>&amp;Échanger</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>Swap: %1 gets %2, the key %3 has now</source>
+        <translation>Échanger : %1 reçoit %2, la touche actuelle de %3</translation>
+    </message>
+    <message>
+        <source>Swap: %1 gets (none), as %2 has no key now</source>
+        <translation>Échanger : %1 reçoit (aucune), car %2 n'a pas de touche</translation>
+    </message>
+    <message>
+        <source>.
+</source>
+        <translation>.
+</translation>
+    </message>
+    <message>
+        <source>; the others get (none).
+</source>
+        <translation> ; les autres reçoivent (aucune).
+</translation>
+    </message>
+    <message>
+        <source>Replace: %1 %2 (none).</source>
+        <translation>Remplacer : %1 %2 (aucune).</translation>
+    </message>
+    <message>
+        <source>gets</source>
+        <translation>reçoit</translation>
+    </message>
+    <message>
+        <source>get</source>
+        <translation>reçoivent</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardMap</name>
+    <message>
+        <source>Strafe left</source>
+        <translation>Pas à gauche</translation>
+    </message>
+    <message>
+        <source>Strafe right</source>
+        <translation>Pas à droite</translation>
+    </message>
+    <message>
+        <source>Attack 2</source>
+        <translation>Attaque 2</translation>
+    </message>
+    <message>
+        <source>Screen shot</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>No game binds this key.</source>
+        <translation>Aucun jeu n'utilise cette touche.</translation>
+    </message>
+    <message>
+        <source>%1 cannot bind this key.</source>
+        <translation>%1 ne peut pas utiliser cette touche.</translation>
+    </message>
+    <message>
+        <source>Not bound</source>
+        <translation>Non assignée</translation>
+    </message>
+    <message>
+        <source>Bound twice: %1 keeps only the last bind of %2.</source>
+        <translation>Assignée deux fois : %1 ne garde que le dernier bind de %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot bind</source>
+        <translation>%1 ne peut pas</translation>
+    </message>
+    <message>
+        <source>Bound twice</source>
+        <translation>Assignée deux fois</translation>
+    </message>
+    <message>
+        <source>Click a key to bind it; rest the pointer on a key for its commands.</source>
+        <translation>Cliquez sur une touche pour l'assigner ; survolez-la pour voir ses commandes.</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Enregistrer l'image...</translation>
+    </message>
+    <message>
+        <source>%1 binds:</source>
+        <translation>%1 assigne :</translation>
+    </message>
+    <message>
+        <source>Swap: %1 gets %2, the key %3 has now.
+Replace: %1 gets (none).</source>
+        <translation>Échanger : %1 reçoit %2, la touche actuelle de %3.
+Remplacer : %1 reçoit (aucune).</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1.</source>
+        <translation>L'image n'a pas pu être enregistrée dans %1.</translation>
+    </message>
+    <message>
+        <source>Keyboard Map</source>
+        <translation>Carte du clavier</translation>
     </message>
 </context>
 <context>
@@ -456,6 +595,18 @@ Le texte d&apos;alias propre au fichier a été repris tel quel.</translation>
     <message>
         <source>&amp;Restore Backup...</source>
         <translation>&amp;Restaurer une sauvegarde...</translation>
+    </message>
+    <message>
+        <source>Keyboard &amp;Map</source>
+        <translation>&amp;Carte du clavier</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1200,182 @@ Le texte d&apos;alias propre au fichier a été repris tel quel.</translation>
     </message>
 </context>
 <context>
+    <name>SaveAs</name>
+    <message>
+        <source>The file &quot;%1&quot; already exists.
+Do you wish to overwrite the file?</source>
+        <translation>Le fichier « %1 » existe déjà.
+Voulez-vous l'écraser ?</translation>
+    </message>
+</context>
+<context>
+    <name>SaveToGame</name>
+    <message>
+        <source>Quake runs autoexec.cfg at every start, after config.cfg (through quake.rc: the original engine, QuakeSpasm, vkQuake, Ironwail, DarkPlaces).</source>
+        <translation>Quake exécute autoexec.cfg à chaque démarrage, après config.cfg (via quake.rc : moteur d'origine, QuakeSpasm, vkQuake, Ironwail, DarkPlaces).</translation>
+    </message>
+    <message>
+        <source>Quake II runs autoexec.cfg at every start, after config.cfg (the original engine from the game&apos;s own baseq2 only; Yamagi Quake II and Q2PRO also from their own folder).</source>
+        <translation>Quake II exécute autoexec.cfg à chaque démarrage, après config.cfg (le moteur d'origine seulement depuis le baseq2 du jeu ; Yamagi Quake II et Q2PRO aussi depuis leur propre dossier).</translation>
+    </message>
+    <message>
+        <source>Half-Life runs autoexec.cfg at every start, after config.cfg (through valve.rc: Steam&apos;s engine and Xash3D).</source>
+        <translation>Half-Life exécute autoexec.cfg à chaque démarrage, après config.cfg (via valve.rc : moteur de Steam et Xash3D).</translation>
+    </message>
+    <message>
+        <source>Quake III Arena runs autoexec.cfg at every start, after q3config.cfg (the original engine and ioquake3).</source>
+        <translation>Quake III Arena exécute autoexec.cfg à chaque démarrage, après q3config.cfg (moteur d'origine et ioquake3).</translation>
+    </message>
+    <message>
+        <source>  (game files)</source>
+        <translation>  (fichiers du jeu)</translation>
+    </message>
+    <message>
+        <source>Saved into before: %1</source>
+        <translation>Utilisé précédemment : %1</translation>
+    </message>
+    <message>
+        <source>
+
+The file it replaced was kept as:
+%1</source>
+        <translation>
+
+Le fichier remplacé a été conservé sous :
+%1</translation>
+    </message>
+    <message>
+        <source>
+
+Older backups deleted (the %1 newest are kept):
+%2</source>
+        <translation>
+
+Anciennes sauvegardes supprimées (les %1 plus récentes sont conservées) :
+%2</translation>
+    </message>
+    <message>
+        <source>Save to Game</source>
+        <translation>Enregistrer dans le jeu</translation>
+    </message>
+    <message>
+        <source>Folders of %1 found on this computer:</source>
+        <translation>Dossiers de %1 trouvés sur cet ordinateur :</translation>
+    </message>
+    <message>
+        <source>No folder of %1 was found: choose one.</source>
+        <translation>Aucun dossier de %1 trouvé : choisissez-en un.</translation>
+    </message>
+    <message>
+        <source>&amp;Other Folder...</source>
+        <translation>&amp;Autre dossier...</translation>
+    </message>
+    <message>
+        <source>&amp;%1, the file the game runs by itself at start</source>
+        <translation>&amp;%1, le fichier que le jeu exécute seul au démarrage</translation>
+    </message>
+    <message>
+        <source>A&amp;nother name:</source>
+        <translation>Autre &amp;nom :</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The game does not run %1 by itself. Add this line to %2, or type it in the game&apos;s console: %3</source>
+        <translation>Le jeu n'exécute pas %1 de lui-même. Ajoutez cette ligne à %2 ou tapez-la dans la console du jeu : %3</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Choisi : %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name: type a name without a folder, colon or quotes.</source>
+        <translation>« %1 » n'est pas un nom de fichier : tapez un nom sans dossier, deux-points ni guillemets.</translation>
+    </message>
+    <message>
+        <source>%1 writes %2 itself when it quits, over what is saved here. Save anyway?</source>
+        <translation>%1 écrit lui-même %2 en quittant, par-dessus ce qui est enregistré ici. Enregistrer quand même ?</translation>
+    </message>
+    <message>
+        <source>
+Nothing in the folder was changed.</source>
+        <translation>
+Rien n'a été modifié dans le dossier.</translation>
+    </message>
+    <message>
+        <source>The %1 config was saved as:
+%2</source>
+        <translation>La config de %1 a été enregistrée sous :
+%2</translation>
+    </message>
+    <message>
+        <source>
+
+Add this line to %1, or type it in the game&apos;s console:
+%2</source>
+        <translation>
+
+Ajoutez cette ligne à %1 ou tapez-la dans la console du jeu :
+%2</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Restaurer une sauvegarde</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Dossier :</translation>
+    </message>
+    <message>
+        <source>F&amp;ile:</source>
+        <translation>&amp;Fichier :</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Enregistrée</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>No backups of %1 in this folder.</source>
+        <translation>Aucune sauvegarde de %1 dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>The text of the backup selected:</source>
+        <translation>Texte de la sauvegarde choisie :</translation>
+    </message>
+    <message>
+        <source>Put the backup of %1 back as %2?
+The current %2 is kept as a backup first.</source>
+        <translation>Remettre la sauvegarde du %1 en tant que %2 ?
+Le %2 actuel est d'abord sauvegardé.</translation>
+    </message>
+    <message>
+        <source>%1 was restored from the backup of %2.</source>
+        <translation>%1 a été restauré depuis la sauvegarde du %2.</translation>
+    </message>
+</context>
+<context>
     <name>Snippets</name>
     <message>
         <source>Zoom toggle on Z (field of view 40, back to 90)</source>
@@ -1119,6 +1446,110 @@ Le texte d&apos;alias propre au fichier a été repris tel quel.</translation>
     <message>
         <source>Vevaruza is allready running</source>
         <translation>Vevaruza est déjà en cours d&apos;exécution</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>Import Config</source>
+        <translation>Importer une config</translation>
+    </message>
+    <message>
+        <source>Use Standard Keys</source>
+        <translation>Touches standard</translation>
+    </message>
+    <message>
+        <source>Use Game&apos;s Own Settings</source>
+        <translation>Réglages du jeu</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>Réinitialiser les réglages</translation>
+    </message>
+    <message>
+        <source>Apply to All</source>
+        <translation>Appliquer à un autre jeu</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>Charger les réglages par défaut</translation>
+    </message>
+    <message>
+        <source>Remove default config</source>
+        <translation>Supprimer la config par défaut</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+</context>
+<context>
+    <name>Unsaved</name>
+    <message>
+        <source>the import</source>
+        <translation>l'importation</translation>
+    </message>
+    <message>
+        <source>the editor</source>
+        <translation>l'éditeur</translation>
+    </message>
+    <message>
+        <source>The text of %1 has changed.
+
+Save it before %2?</source>
+        <translation>Le texte dans %1 a changé.
+
+L'enregistrer avant %2 ?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>you open another file</source>
+        <translation>d'ouvrir un autre fichier</translation>
+    </message>
+    <message>
+        <source>you close it</source>
+        <translation>de le fermer</translation>
+    </message>
+    <message>
+        <source>you exit</source>
+        <translation>de quitter</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>The settings of %1 have changed since they were last saved.
+
+Save them as default before %2?</source>
+        <translation>Les réglages de %1 ont changé depuis le dernier enregistrement.
+
+Les enregistrer par défaut avant %2 ?</translation>
+    </message>
+    <message>
+        <source>Save as Default</source>
+        <translation>Enregistrer par défaut</translation>
+    </message>
+    <message>
+        <source>The defaults of %1 could not be saved in &quot;%2&quot;.
+%3</source>
+        <translation>Les réglages par défaut de %1 n'ont pas pu être enregistrés dans « %2 ».
+%3</translation>
     </message>
 </context>
 </TS>

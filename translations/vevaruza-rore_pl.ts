@@ -169,6 +169,18 @@
         <source>All Files (*.*)</source>
         <translation>Wszystkie pliki (*.*)</translation>
     </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Zapisz obraz</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Obraz PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Choose a Game Folder</source>
+        <translation>Wybierz folder gry</translation>
+    </message>
 </context>
 <context>
     <name>FileProblem</name>
@@ -191,6 +203,10 @@
     <message>
         <source>deleted</source>
         <translation>usunąć</translation>
+    </message>
+    <message>
+        <source>restored</source>
+        <translation>przywrócić</translation>
     </message>
 </context>
 <context>
@@ -286,6 +302,129 @@ Własny tekst aliasów pliku przejęto bez zmian.</translation>
     <message>
         <source>&quot;%1&quot; cannot be bound in %2.</source>
         <translation>„%1” nie może zostać przypisany w %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already bound to %2.
+</source>
+        <translation>„%1” jest już przypisany: %2.
+</translation>
+    </message>
+    <message>
+        <source>&amp;Swap</source>
+        <translation>Za&amp;mień</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>Za&amp;stąp</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> i </translation>
+    </message>
+    <message>
+        <source>Swap: %1 gets %2, the key %3 has now</source>
+        <translation>Zamień: %1 dostaje %2, obecny klawisz %3</translation>
+    </message>
+    <message>
+        <source>Swap: %1 gets (none), as %2 has no key now</source>
+        <translation>Zamień: %1 dostaje (brak), bo %2 nie ma klawisza</translation>
+    </message>
+    <message>
+        <source>.
+</source>
+        <translation>.
+</translation>
+    </message>
+    <message>
+        <source>; the others get (none).
+</source>
+        <translation>; pozostałe dostają (brak).
+</translation>
+    </message>
+    <message>
+        <source>Replace: %1 %2 (none).</source>
+        <translation>Zastąp: %1 %2 (brak).</translation>
+    </message>
+    <message>
+        <source>gets</source>
+        <translation>dostaje</translation>
+    </message>
+    <message>
+        <source>get</source>
+        <translation>dostają</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardMap</name>
+    <message>
+        <source>Strafe left</source>
+        <translation>Unik w lewo</translation>
+    </message>
+    <message>
+        <source>Strafe right</source>
+        <translation>Unik w prawo</translation>
+    </message>
+    <message>
+        <source>Attack 2</source>
+        <translation>Atak 2</translation>
+    </message>
+    <message>
+        <source>Screen shot</source>
+        <translation>Zrzut ekranu</translation>
+    </message>
+    <message>
+        <source>No game binds this key.</source>
+        <translation>Żadna gra nie przypisuje tego klawisza.</translation>
+    </message>
+    <message>
+        <source>%1 cannot bind this key.</source>
+        <translation>%1 nie może przypisać tego klawisza.</translation>
+    </message>
+    <message>
+        <source>Not bound</source>
+        <translation>Nieprzypisany</translation>
+    </message>
+    <message>
+        <source>Bound twice: %1 keeps only the last bind of %2.</source>
+        <translation>Przypisany dwa razy: %1 zachowa tylko ostatni bind dla %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot bind</source>
+        <translation>%1 nie obsługuje</translation>
+    </message>
+    <message>
+        <source>Bound twice</source>
+        <translation>Przypisany dwa razy</translation>
+    </message>
+    <message>
+        <source>Click a key to bind it; rest the pointer on a key for its commands.</source>
+        <translation>Kliknij klawisz, aby go przypisać; wskaż go kursorem, aby zobaczyć polecenia.</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Zapisz obraz...</translation>
+    </message>
+    <message>
+        <source>%1 binds:</source>
+        <translation>%1 przypisuje:</translation>
+    </message>
+    <message>
+        <source>Swap: %1 gets %2, the key %3 has now.
+Replace: %1 gets (none).</source>
+        <translation>Zamień: %1 dostaje %2, obecny klawisz %3.
+Zastąp: %1 dostaje (brak).</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1.</source>
+        <translation>Nie udało się zapisać obrazu w %1.</translation>
+    </message>
+    <message>
+        <source>Keyboard Map</source>
+        <translation>Mapa klawiatury</translation>
     </message>
 </context>
 <context>
@@ -456,6 +595,18 @@ Własny tekst aliasów pliku przejęto bez zmian.</translation>
     <message>
         <source>&amp;Restore Backup...</source>
         <translation>P&amp;rzywróć kopię...</translation>
+    </message>
+    <message>
+        <source>Keyboard &amp;Map</source>
+        <translation>&amp;Mapa klawiatury</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1200,182 @@ Własny tekst aliasów pliku przejęto bez zmian.</translation>
     </message>
 </context>
 <context>
+    <name>SaveAs</name>
+    <message>
+        <source>The file &quot;%1&quot; already exists.
+Do you wish to overwrite the file?</source>
+        <translation>Plik „%1” już istnieje.
+Czy go nadpisać?</translation>
+    </message>
+</context>
+<context>
+    <name>SaveToGame</name>
+    <message>
+        <source>Quake runs autoexec.cfg at every start, after config.cfg (through quake.rc: the original engine, QuakeSpasm, vkQuake, Ironwail, DarkPlaces).</source>
+        <translation>Quake uruchamia autoexec.cfg przy każdym starcie, po config.cfg (przez quake.rc: oryginalny silnik, QuakeSpasm, vkQuake, Ironwail, DarkPlaces).</translation>
+    </message>
+    <message>
+        <source>Quake II runs autoexec.cfg at every start, after config.cfg (the original engine from the game&apos;s own baseq2 only; Yamagi Quake II and Q2PRO also from their own folder).</source>
+        <translation>Quake II uruchamia autoexec.cfg przy każdym starcie, po config.cfg (oryginalny silnik tylko z baseq2 gry; Yamagi Quake II i Q2PRO także z własnego folderu).</translation>
+    </message>
+    <message>
+        <source>Half-Life runs autoexec.cfg at every start, after config.cfg (through valve.rc: Steam&apos;s engine and Xash3D).</source>
+        <translation>Half-Life uruchamia autoexec.cfg przy każdym starcie, po config.cfg (przez valve.rc: silnik ze Steama i Xash3D).</translation>
+    </message>
+    <message>
+        <source>Quake III Arena runs autoexec.cfg at every start, after q3config.cfg (the original engine and ioquake3).</source>
+        <translation>Quake III Arena uruchamia autoexec.cfg przy każdym starcie, po q3config.cfg (oryginalny silnik i ioquake3).</translation>
+    </message>
+    <message>
+        <source>  (game files)</source>
+        <translation>  (pliki gry)</translation>
+    </message>
+    <message>
+        <source>Saved into before: %1</source>
+        <translation>Używany wcześniej: %1</translation>
+    </message>
+    <message>
+        <source>
+
+The file it replaced was kept as:
+%1</source>
+        <translation>
+
+Zastąpiony plik zachowano jako:
+%1</translation>
+    </message>
+    <message>
+        <source>
+
+Older backups deleted (the %1 newest are kept):
+%2</source>
+        <translation>
+
+Usunięto starsze kopie (zachowano %1 najnowszych):
+%2</translation>
+    </message>
+    <message>
+        <source>Save to Game</source>
+        <translation>Zapisz do gry</translation>
+    </message>
+    <message>
+        <source>Folders of %1 found on this computer:</source>
+        <translation>Foldery %1 znalezione na tym komputerze:</translation>
+    </message>
+    <message>
+        <source>No folder of %1 was found: choose one.</source>
+        <translation>Nie znaleziono folderu %1: wybierz go.</translation>
+    </message>
+    <message>
+        <source>&amp;Other Folder...</source>
+        <translation>&amp;Inny folder...</translation>
+    </message>
+    <message>
+        <source>&amp;%1, the file the game runs by itself at start</source>
+        <translation>&amp;%1, plik uruchamiany przez grę przy starcie</translation>
+    </message>
+    <message>
+        <source>A&amp;nother name:</source>
+        <translation>Inna &amp;nazwa:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>The game does not run %1 by itself. Add this line to %2, or type it in the game&apos;s console: %3</source>
+        <translation>Gra nie uruchamia %1 sama. Dodaj ten wiersz do %2 lub wpisz go w konsoli gry: %3</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Wybrany: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name: type a name without a folder, colon or quotes.</source>
+        <translation>„%1” nie jest nazwą pliku: wpisz nazwę bez folderu, dwukropka i cudzysłowów.</translation>
+    </message>
+    <message>
+        <source>%1 writes %2 itself when it quits, over what is saved here. Save anyway?</source>
+        <translation>%1 sam zapisuje %2 przy wyjściu, nadpisując to, co zapiszesz tutaj. Zapisać mimo to?</translation>
+    </message>
+    <message>
+        <source>
+Nothing in the folder was changed.</source>
+        <translation>
+W folderze nic nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The %1 config was saved as:
+%2</source>
+        <translation>Config %1 zapisano jako:
+%2</translation>
+    </message>
+    <message>
+        <source>
+
+Add this line to %1, or type it in the game&apos;s console:
+%2</source>
+        <translation>
+
+Dodaj ten wiersz do %1 lub wpisz go w konsoli gry:
+%2</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Przywróć kopię</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Folder:</translation>
+    </message>
+    <message>
+        <source>F&amp;ile:</source>
+        <translation>P&amp;lik:</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Zapisano</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>P&amp;rzywróć</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>No backups of %1 in this folder.</source>
+        <translation>Brak kopii %1 w tym folderze.</translation>
+    </message>
+    <message>
+        <source>The text of the backup selected:</source>
+        <translation>Treść wybranej kopii:</translation>
+    </message>
+    <message>
+        <source>Put the backup of %1 back as %2?
+The current %2 is kept as a backup first.</source>
+        <translation>Przywrócić kopię z %1 jako %2?
+Obecny %2 zostanie najpierw zachowany jako kopia.</translation>
+    </message>
+    <message>
+        <source>%1 was restored from the backup of %2.</source>
+        <translation>%1 przywrócono z kopii z %2.</translation>
+    </message>
+</context>
+<context>
     <name>Snippets</name>
     <message>
         <source>Zoom toggle on Z (field of view 40, back to 90)</source>
@@ -1119,6 +1446,110 @@ Własny tekst aliasów pliku przejęto bez zmian.</translation>
     <message>
         <source>Vevaruza is allready running</source>
         <translation>Vevaruza jest już uruchomiona</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>Import Config</source>
+        <translation>Import configu</translation>
+    </message>
+    <message>
+        <source>Use Standard Keys</source>
+        <translation>Standardowe klawisze</translation>
+    </message>
+    <message>
+        <source>Use Game&apos;s Own Settings</source>
+        <translation>Ustawienia gry</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>Resetuj ustawienia</translation>
+    </message>
+    <message>
+        <source>Apply to All</source>
+        <translation>Przenieś ustawienia</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>Wczytaj ustawienia domyślne</translation>
+    </message>
+    <message>
+        <source>Remove default config</source>
+        <translation>Usuń domyślny config</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Serwer</translation>
+    </message>
+</context>
+<context>
+    <name>Unsaved</name>
+    <message>
+        <source>the import</source>
+        <translation>importem</translation>
+    </message>
+    <message>
+        <source>the editor</source>
+        <translation>edytorze</translation>
+    </message>
+    <message>
+        <source>The text of %1 has changed.
+
+Save it before %2?</source>
+        <translation>Tekst w %1 został zmieniony.
+
+Zapisać go przed %2?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>you open another file</source>
+        <translation>otwarciem innego pliku</translation>
+    </message>
+    <message>
+        <source>you close it</source>
+        <translation>zamknięciem</translation>
+    </message>
+    <message>
+        <source>you exit</source>
+        <translation>wyjściem</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> i </translation>
+    </message>
+    <message>
+        <source>The settings of %1 have changed since they were last saved.
+
+Save them as default before %2?</source>
+        <translation>Ustawienia %1 zmieniły się od ostatniego zapisu.
+
+Zapisać je jako domyślne przed %2?</translation>
+    </message>
+    <message>
+        <source>Save as Default</source>
+        <translation>Zapisz jako domyślne</translation>
+    </message>
+    <message>
+        <source>The defaults of %1 could not be saved in &quot;%2&quot;.
+%3</source>
+        <translation>Nie udało się zapisać ustawień domyślnych %1 w „%2”.
+%3</translation>
     </message>
 </context>
 </TS>

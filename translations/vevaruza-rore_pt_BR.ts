@@ -169,6 +169,18 @@
         <source>All Files (*.*)</source>
         <translation>Todos os arquivos (*.*)</translation>
     </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Salvar imagem</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Choose a Game Folder</source>
+        <translation>Escolher pasta do jogo</translation>
+    </message>
 </context>
 <context>
     <name>FileProblem</name>
@@ -191,6 +203,10 @@
     <message>
         <source>deleted</source>
         <translation>excluir</translation>
+    </message>
+    <message>
+        <source>restored</source>
+        <translation>restaurar</translation>
     </message>
 </context>
 <context>
@@ -286,6 +302,129 @@ O texto de alias do próprio arquivo foi recuperado como estava.</translation>
     <message>
         <source>&quot;%1&quot; cannot be bound in %2.</source>
         <translation>&quot;%1&quot; não pode ser atribuída em %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already bound to %2.
+</source>
+        <translation>&quot;%1&quot; já está atribuída a %2.
+</translation>
+    </message>
+    <message>
+        <source>&amp;Swap</source>
+        <translation>&amp;Trocar</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Substituir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>Swap: %1 gets %2, the key %3 has now</source>
+        <translation>Trocar: %1 recebe %2, a tecla atual de %3</translation>
+    </message>
+    <message>
+        <source>Swap: %1 gets (none), as %2 has no key now</source>
+        <translation>Trocar: %1 recebe (nenhuma), pois %2 não tem tecla</translation>
+    </message>
+    <message>
+        <source>.
+</source>
+        <translation>.
+</translation>
+    </message>
+    <message>
+        <source>; the others get (none).
+</source>
+        <translation>; as demais recebem (nenhuma).
+</translation>
+    </message>
+    <message>
+        <source>Replace: %1 %2 (none).</source>
+        <translation>Substituir: %1 %2 (nenhuma).</translation>
+    </message>
+    <message>
+        <source>gets</source>
+        <translation>recebe</translation>
+    </message>
+    <message>
+        <source>get</source>
+        <translation>recebem</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardMap</name>
+    <message>
+        <source>Strafe left</source>
+        <translation>Lateral esq.</translation>
+    </message>
+    <message>
+        <source>Strafe right</source>
+        <translation>Lateral dir.</translation>
+    </message>
+    <message>
+        <source>Attack 2</source>
+        <translation>Ataque 2</translation>
+    </message>
+    <message>
+        <source>Screen shot</source>
+        <translation>Captura</translation>
+    </message>
+    <message>
+        <source>No game binds this key.</source>
+        <translation>Nenhum jogo atribui esta tecla.</translation>
+    </message>
+    <message>
+        <source>%1 cannot bind this key.</source>
+        <translation>%1 não pode atribuir esta tecla.</translation>
+    </message>
+    <message>
+        <source>Not bound</source>
+        <translation>Não atribuída</translation>
+    </message>
+    <message>
+        <source>Bound twice: %1 keeps only the last bind of %2.</source>
+        <translation>Atribuída duas vezes: %1 mantém só o último bind de %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot bind</source>
+        <translation>%1 não atribui</translation>
+    </message>
+    <message>
+        <source>Bound twice</source>
+        <translation>Atribuída duas vezes</translation>
+    </message>
+    <message>
+        <source>Click a key to bind it; rest the pointer on a key for its commands.</source>
+        <translation>Clique numa tecla para atribuí-la; pare o ponteiro sobre ela para ver seus comandos.</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Salvar imagem...</translation>
+    </message>
+    <message>
+        <source>%1 binds:</source>
+        <translation>%1 atribui:</translation>
+    </message>
+    <message>
+        <source>Swap: %1 gets %2, the key %3 has now.
+Replace: %1 gets (none).</source>
+        <translation>Trocar: %1 recebe %2, a tecla atual de %3.
+Substituir: %1 recebe (nenhuma).</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1.</source>
+        <translation>Não foi possível salvar a imagem em %1.</translation>
+    </message>
+    <message>
+        <source>Keyboard Map</source>
+        <translation>Mapa do teclado</translation>
     </message>
 </context>
 <context>
@@ -456,6 +595,18 @@ O texto de alias do próprio arquivo foi recuperado como estava.</translation>
     <message>
         <source>&amp;Restore Backup...</source>
         <translation>&amp;Restaurar backup...</translation>
+    </message>
+    <message>
+        <source>Keyboard &amp;Map</source>
+        <translation>&amp;Mapa do teclado</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1200,182 @@ O texto de alias do próprio arquivo foi recuperado como estava.</translation>
     </message>
 </context>
 <context>
+    <name>SaveAs</name>
+    <message>
+        <source>The file &quot;%1&quot; already exists.
+Do you wish to overwrite the file?</source>
+        <translation>O arquivo &quot;%1&quot; já existe.
+Deseja sobrescrevê-lo?</translation>
+    </message>
+</context>
+<context>
+    <name>SaveToGame</name>
+    <message>
+        <source>Quake runs autoexec.cfg at every start, after config.cfg (through quake.rc: the original engine, QuakeSpasm, vkQuake, Ironwail, DarkPlaces).</source>
+        <translation>Quake executa o autoexec.cfg a cada início, depois do config.cfg (via quake.rc: engine original, QuakeSpasm, vkQuake, Ironwail, DarkPlaces).</translation>
+    </message>
+    <message>
+        <source>Quake II runs autoexec.cfg at every start, after config.cfg (the original engine from the game&apos;s own baseq2 only; Yamagi Quake II and Q2PRO also from their own folder).</source>
+        <translation>Quake II executa o autoexec.cfg a cada início, depois do config.cfg (a engine original só a partir do baseq2 do jogo; Yamagi Quake II e Q2PRO também da própria pasta).</translation>
+    </message>
+    <message>
+        <source>Half-Life runs autoexec.cfg at every start, after config.cfg (through valve.rc: Steam&apos;s engine and Xash3D).</source>
+        <translation>Half-Life executa o autoexec.cfg a cada início, depois do config.cfg (via valve.rc: engine da Steam e Xash3D).</translation>
+    </message>
+    <message>
+        <source>Quake III Arena runs autoexec.cfg at every start, after q3config.cfg (the original engine and ioquake3).</source>
+        <translation>Quake III Arena executa o autoexec.cfg a cada início, depois do q3config.cfg (engine original e ioquake3).</translation>
+    </message>
+    <message>
+        <source>  (game files)</source>
+        <translation>  (arquivos do jogo)</translation>
+    </message>
+    <message>
+        <source>Saved into before: %1</source>
+        <translation>Usada antes: %1</translation>
+    </message>
+    <message>
+        <source>
+
+The file it replaced was kept as:
+%1</source>
+        <translation>
+
+O arquivo substituído foi mantido como:
+%1</translation>
+    </message>
+    <message>
+        <source>
+
+Older backups deleted (the %1 newest are kept):
+%2</source>
+        <translation>
+
+Backups antigos excluídos (os %1 mais recentes são mantidos):
+%2</translation>
+    </message>
+    <message>
+        <source>Save to Game</source>
+        <translation>Salvar no jogo</translation>
+    </message>
+    <message>
+        <source>Folders of %1 found on this computer:</source>
+        <translation>Pastas de %1 encontradas neste computador:</translation>
+    </message>
+    <message>
+        <source>No folder of %1 was found: choose one.</source>
+        <translation>Nenhuma pasta de %1 encontrada: escolha uma.</translation>
+    </message>
+    <message>
+        <source>&amp;Other Folder...</source>
+        <translation>&amp;Outra pasta...</translation>
+    </message>
+    <message>
+        <source>&amp;%1, the file the game runs by itself at start</source>
+        <translation>&amp;%1, o arquivo que o jogo executa sozinho ao iniciar</translation>
+    </message>
+    <message>
+        <source>A&amp;nother name:</source>
+        <translation>Outro &amp;nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The game does not run %1 by itself. Add this line to %2, or type it in the game&apos;s console: %3</source>
+        <translation>O jogo não executa %1 sozinho. Adicione esta linha ao %2 ou digite-a no console do jogo: %3</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Escolhida: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name: type a name without a folder, colon or quotes.</source>
+        <translation>&quot;%1&quot; não é um nome de arquivo: digite um nome sem pasta, dois-pontos ou aspas.</translation>
+    </message>
+    <message>
+        <source>%1 writes %2 itself when it quits, over what is saved here. Save anyway?</source>
+        <translation>%1 grava o %2 ao sair, por cima do que for salvo aqui. Salvar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>
+Nothing in the folder was changed.</source>
+        <translation>
+Nada foi alterado na pasta.</translation>
+    </message>
+    <message>
+        <source>The %1 config was saved as:
+%2</source>
+        <translation>A config de %1 foi salva como:
+%2</translation>
+    </message>
+    <message>
+        <source>
+
+Add this line to %1, or type it in the game&apos;s console:
+%2</source>
+        <translation>
+
+Adicione esta linha ao %1 ou digite-a no console do jogo:
+%2</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Restaurar backup</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Pasta:</translation>
+    </message>
+    <message>
+        <source>F&amp;ile:</source>
+        <translation>A&amp;rquivo:</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Salvo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>No backups of %1 in this folder.</source>
+        <translation>Nenhum backup de %1 nesta pasta.</translation>
+    </message>
+    <message>
+        <source>The text of the backup selected:</source>
+        <translation>Texto do backup selecionado:</translation>
+    </message>
+    <message>
+        <source>Put the backup of %1 back as %2?
+The current %2 is kept as a backup first.</source>
+        <translation>Restaurar o backup de %1 como %2?
+O %2 atual é guardado antes como backup.</translation>
+    </message>
+    <message>
+        <source>%1 was restored from the backup of %2.</source>
+        <translation>%1 foi restaurado do backup de %2.</translation>
+    </message>
+</context>
+<context>
     <name>Snippets</name>
     <message>
         <source>Zoom toggle on Z (field of view 40, back to 90)</source>
@@ -1119,6 +1446,110 @@ O texto de alias do próprio arquivo foi recuperado como estava.</translation>
     <message>
         <source>Vevaruza is allready running</source>
         <translation>O Vevaruza já está em execução</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>Import Config</source>
+        <translation>Importar config</translation>
+    </message>
+    <message>
+        <source>Use Standard Keys</source>
+        <translation>Teclas padrão</translation>
+    </message>
+    <message>
+        <source>Use Game&apos;s Own Settings</source>
+        <translation>Configurações do jogo</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>Redefinir configurações</translation>
+    </message>
+    <message>
+        <source>Apply to All</source>
+        <translation>Aplicar a outro jogo</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>Carregar configurações padrão</translation>
+    </message>
+    <message>
+        <source>Remove default config</source>
+        <translation>Remover config padrão</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+</context>
+<context>
+    <name>Unsaved</name>
+    <message>
+        <source>the import</source>
+        <translation>importar</translation>
+    </message>
+    <message>
+        <source>the editor</source>
+        <translation>o editor</translation>
+    </message>
+    <message>
+        <source>The text of %1 has changed.
+
+Save it before %2?</source>
+        <translation>%1: o texto foi alterado.
+
+Salvá-lo antes de %2?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>you open another file</source>
+        <translation>abrir outro arquivo</translation>
+    </message>
+    <message>
+        <source>you close it</source>
+        <translation>fechá-lo</translation>
+    </message>
+    <message>
+        <source>you exit</source>
+        <translation>sair</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>The settings of %1 have changed since they were last saved.
+
+Save them as default before %2?</source>
+        <translation>As configurações de %1 mudaram desde que foram salvas pela última vez.
+
+Salvá-las como padrão antes de %2?</translation>
+    </message>
+    <message>
+        <source>Save as Default</source>
+        <translation>Salvar como padrão</translation>
+    </message>
+    <message>
+        <source>The defaults of %1 could not be saved in &quot;%2&quot;.
+%3</source>
+        <translation>Não foi possível salvar o padrão de %1 em &quot;%2&quot;.
+%3</translation>
     </message>
 </context>
 </TS>

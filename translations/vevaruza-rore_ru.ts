@@ -169,6 +169,18 @@
         <source>All Files (*.*)</source>
         <translation>Все файлы (*.*)</translation>
     </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Сохранить изображение</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Изображение PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Choose a Game Folder</source>
+        <translation>Выбор папки игры</translation>
+    </message>
 </context>
 <context>
     <name>FileProblem</name>
@@ -191,6 +203,10 @@
     <message>
         <source>deleted</source>
         <translation>удалить</translation>
+    </message>
+    <message>
+        <source>restored</source>
+        <translation>восстановить</translation>
     </message>
 </context>
 <context>
@@ -286,6 +302,129 @@ The file&apos;s own alias text was taken back as it was.</source>
     <message>
         <source>&quot;%1&quot; cannot be bound in %2.</source>
         <translation>«%1» нельзя назначить в %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already bound to %2.
+</source>
+        <translation>«%1» уже назначена: %2.
+</translation>
+    </message>
+    <message>
+        <source>&amp;Swap</source>
+        <translation>&amp;Поменять</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Заменить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> и </translation>
+    </message>
+    <message>
+        <source>Swap: %1 gets %2, the key %3 has now</source>
+        <translation>Поменять: %1 получает %2, текущую клавишу %3</translation>
+    </message>
+    <message>
+        <source>Swap: %1 gets (none), as %2 has no key now</source>
+        <translation>Поменять: %1 получает (нет), так как у %2 нет клавиши</translation>
+    </message>
+    <message>
+        <source>.
+</source>
+        <translation>.
+</translation>
+    </message>
+    <message>
+        <source>; the others get (none).
+</source>
+        <translation>; остальные получают (нет).
+</translation>
+    </message>
+    <message>
+        <source>Replace: %1 %2 (none).</source>
+        <translation>Заменить: %1 %2 (нет).</translation>
+    </message>
+    <message>
+        <source>gets</source>
+        <translation>получает</translation>
+    </message>
+    <message>
+        <source>get</source>
+        <translation>получают</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardMap</name>
+    <message>
+        <source>Strafe left</source>
+        <translation>Стрейф влево</translation>
+    </message>
+    <message>
+        <source>Strafe right</source>
+        <translation>Стрейф вправо</translation>
+    </message>
+    <message>
+        <source>Attack 2</source>
+        <translation>Атака 2</translation>
+    </message>
+    <message>
+        <source>Screen shot</source>
+        <translation>Скриншот</translation>
+    </message>
+    <message>
+        <source>No game binds this key.</source>
+        <translation>Эту клавишу не назначает ни одна игра.</translation>
+    </message>
+    <message>
+        <source>%1 cannot bind this key.</source>
+        <translation>%1 не может назначить эту клавишу.</translation>
+    </message>
+    <message>
+        <source>Not bound</source>
+        <translation>Не назначена</translation>
+    </message>
+    <message>
+        <source>Bound twice: %1 keeps only the last bind of %2.</source>
+        <translation>Назначена дважды: %1 сохранит только последний bind для %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot bind</source>
+        <translation>%1 не назначает</translation>
+    </message>
+    <message>
+        <source>Bound twice</source>
+        <translation>Назначена дважды</translation>
+    </message>
+    <message>
+        <source>Click a key to bind it; rest the pointer on a key for its commands.</source>
+        <translation>Щёлкните клавишу, чтобы назначить её; наведите указатель, чтобы увидеть команды.</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Сохранить изображение...</translation>
+    </message>
+    <message>
+        <source>%1 binds:</source>
+        <translation>%1 назначает:</translation>
+    </message>
+    <message>
+        <source>Swap: %1 gets %2, the key %3 has now.
+Replace: %1 gets (none).</source>
+        <translation>Поменять: %1 получает %2, текущую клавишу %3.
+Заменить: %1 получает (нет).</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1.</source>
+        <translation>Не удалось сохранить изображение в %1.</translation>
+    </message>
+    <message>
+        <source>Keyboard Map</source>
+        <translation>Карта клавиатуры</translation>
     </message>
 </context>
 <context>
@@ -456,6 +595,18 @@ The file&apos;s own alias text was taken back as it was.</source>
     <message>
         <source>&amp;Restore Backup...</source>
         <translation>&amp;Восстановить копию...</translation>
+    </message>
+    <message>
+        <source>Keyboard &amp;Map</source>
+        <translation>&amp;Карта клавиатуры</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1200,182 @@ The file&apos;s own alias text was taken back as it was.</source>
     </message>
 </context>
 <context>
+    <name>SaveAs</name>
+    <message>
+        <source>The file &quot;%1&quot; already exists.
+Do you wish to overwrite the file?</source>
+        <translation>Файл «%1» уже существует.
+Перезаписать его?</translation>
+    </message>
+</context>
+<context>
+    <name>SaveToGame</name>
+    <message>
+        <source>Quake runs autoexec.cfg at every start, after config.cfg (through quake.rc: the original engine, QuakeSpasm, vkQuake, Ironwail, DarkPlaces).</source>
+        <translation>Quake выполняет autoexec.cfg при каждом запуске, после config.cfg (через quake.rc: оригинальный движок, QuakeSpasm, vkQuake, Ironwail, DarkPlaces).</translation>
+    </message>
+    <message>
+        <source>Quake II runs autoexec.cfg at every start, after config.cfg (the original engine from the game&apos;s own baseq2 only; Yamagi Quake II and Q2PRO also from their own folder).</source>
+        <translation>Quake II выполняет autoexec.cfg при каждом запуске, после config.cfg (оригинальный движок — только из baseq2 игры; Yamagi Quake II и Q2PRO — также из своей папки).</translation>
+    </message>
+    <message>
+        <source>Half-Life runs autoexec.cfg at every start, after config.cfg (through valve.rc: Steam&apos;s engine and Xash3D).</source>
+        <translation>Half-Life выполняет autoexec.cfg при каждом запуске, после config.cfg (через valve.rc: движок Steam и Xash3D).</translation>
+    </message>
+    <message>
+        <source>Quake III Arena runs autoexec.cfg at every start, after q3config.cfg (the original engine and ioquake3).</source>
+        <translation>Quake III Arena выполняет autoexec.cfg при каждом запуске, после q3config.cfg (оригинальный движок и ioquake3).</translation>
+    </message>
+    <message>
+        <source>  (game files)</source>
+        <translation>  (файлы игры)</translation>
+    </message>
+    <message>
+        <source>Saved into before: %1</source>
+        <translation>Использовалась ранее: %1</translation>
+    </message>
+    <message>
+        <source>
+
+The file it replaced was kept as:
+%1</source>
+        <translation>
+
+Заменённый файл сохранён как:
+%1</translation>
+    </message>
+    <message>
+        <source>
+
+Older backups deleted (the %1 newest are kept):
+%2</source>
+        <translation>
+
+Старые копии удалены (хранятся %1 последних):
+%2</translation>
+    </message>
+    <message>
+        <source>Save to Game</source>
+        <translation>Сохранить в игру</translation>
+    </message>
+    <message>
+        <source>Folders of %1 found on this computer:</source>
+        <translation>Папки %1 на этом компьютере:</translation>
+    </message>
+    <message>
+        <source>No folder of %1 was found: choose one.</source>
+        <translation>Папка %1 не найдена: выберите её.</translation>
+    </message>
+    <message>
+        <source>&amp;Other Folder...</source>
+        <translation>&amp;Другая папка...</translation>
+    </message>
+    <message>
+        <source>&amp;%1, the file the game runs by itself at start</source>
+        <translation>&amp;%1 — файл, который игра выполняет сама при запуске</translation>
+    </message>
+    <message>
+        <source>A&amp;nother name:</source>
+        <translation>Другое &amp;имя:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The game does not run %1 by itself. Add this line to %2, or type it in the game&apos;s console: %3</source>
+        <translation>Игра не выполняет %1 сама. Добавьте эту строку в %2 или введите её в консоли игры: %3</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Выбрана: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name: type a name without a folder, colon or quotes.</source>
+        <translation>«%1» — не имя файла: введите имя без папки, двоеточия и кавычек.</translation>
+    </message>
+    <message>
+        <source>%1 writes %2 itself when it quits, over what is saved here. Save anyway?</source>
+        <translation>%1 сам записывает %2 при выходе, поверх сохранённого здесь. Всё равно сохранить?</translation>
+    </message>
+    <message>
+        <source>
+Nothing in the folder was changed.</source>
+        <translation>
+В папке ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>The %1 config was saved as:
+%2</source>
+        <translation>Конфиг %1 сохранён как:
+%2</translation>
+    </message>
+    <message>
+        <source>
+
+Add this line to %1, or type it in the game&apos;s console:
+%2</source>
+        <translation>
+
+Добавьте эту строку в %1 или введите её в консоли игры:
+%2</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Восстановить копию</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Папка:</translation>
+    </message>
+    <message>
+        <source>F&amp;ile:</source>
+        <translation>&amp;Файл:</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Сохранена</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Восстановить</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 байт</translation>
+    </message>
+    <message>
+        <source>No backups of %1 in this folder.</source>
+        <translation>В этой папке нет копий %1.</translation>
+    </message>
+    <message>
+        <source>The text of the backup selected:</source>
+        <translation>Текст выбранной копии:</translation>
+    </message>
+    <message>
+        <source>Put the backup of %1 back as %2?
+The current %2 is kept as a backup first.</source>
+        <translation>Вернуть копию от %1 как %2?
+Текущий %2 сначала сохраняется как копия.</translation>
+    </message>
+    <message>
+        <source>%1 was restored from the backup of %2.</source>
+        <translation>%1 восстановлен из копии от %2.</translation>
+    </message>
+</context>
+<context>
     <name>Snippets</name>
     <message>
         <source>Zoom toggle on Z (field of view 40, back to 90)</source>
@@ -1119,6 +1446,110 @@ The file&apos;s own alias text was taken back as it was.</source>
     <message>
         <source>Vevaruza is allready running</source>
         <translation>Vevaruza уже запущена</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>Import Config</source>
+        <translation>Импорт конфига</translation>
+    </message>
+    <message>
+        <source>Use Standard Keys</source>
+        <translation>Стандартные клавиши</translation>
+    </message>
+    <message>
+        <source>Use Game&apos;s Own Settings</source>
+        <translation>Настройки игры</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>Сброс настроек</translation>
+    </message>
+    <message>
+        <source>Apply to All</source>
+        <translation>Перенос настроек</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>Загрузить настройки по умолчанию</translation>
+    </message>
+    <message>
+        <source>Remove default config</source>
+        <translation>Удалить конфиг по умолчанию</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Алиас</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
+</context>
+<context>
+    <name>Unsaved</name>
+    <message>
+        <source>the import</source>
+        <translation>импортом</translation>
+    </message>
+    <message>
+        <source>the editor</source>
+        <translation>редакторе</translation>
+    </message>
+    <message>
+        <source>The text of %1 has changed.
+
+Save it before %2?</source>
+        <translation>Текст в %1 изменён.
+
+Сохранить его перед %2?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Отбросить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>you open another file</source>
+        <translation>открытием другого файла</translation>
+    </message>
+    <message>
+        <source>you close it</source>
+        <translation>закрытием</translation>
+    </message>
+    <message>
+        <source>you exit</source>
+        <translation>выходом</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> и </translation>
+    </message>
+    <message>
+        <source>The settings of %1 have changed since they were last saved.
+
+Save them as default before %2?</source>
+        <translation>Настройки %1 изменились с последнего сохранения.
+
+Сохранить их по умолчанию перед %2?</translation>
+    </message>
+    <message>
+        <source>Save as Default</source>
+        <translation>Сохранить по умолчанию</translation>
+    </message>
+    <message>
+        <source>The defaults of %1 could not be saved in &quot;%2&quot;.
+%3</source>
+        <translation>Не удалось сохранить настройки по умолчанию %1 в «%2».
+%3</translation>
     </message>
 </context>
 </TS>

@@ -433,16 +433,16 @@ struct StartFiles {
 // looks in the game's own baseq2 only). Half-Life: valve.rc runs autoexec.cfg, the engine runs
 // valve.rc. Quake III Arena: Com_Init / Com_ExecuteCfg run default.cfg, q3config.cfg, autoexec.cfg.
 constexpr PerGame<StartFiles> kStartFiles = {{{
-    {"config.cfg", "Quake runs autoexec.cfg at every start, after config.cfg (through quake.rc: the original "
-                   "engine, QuakeSpasm, vkQuake, Ironwail, DarkPlaces)."},
+    {"config.cfg", QT_TRANSLATE_NOOP("SaveToGame", "Quake runs autoexec.cfg at every start, after config.cfg (through quake.rc: the original "
+                   "engine, QuakeSpasm, vkQuake, Ironwail, DarkPlaces).")},
     {"config.cfg",
-     "Quake II runs autoexec.cfg at every start, after config.cfg (the original engine from the "
-     "game's own baseq2 only; Yamagi Quake II and Q2PRO also from their own folder)."},
-    {"config.cfg", "Half-Life runs autoexec.cfg at every start, after config.cfg (through valve.rc: Steam's "
-                   "engine and Xash3D)."},
+     QT_TRANSLATE_NOOP("SaveToGame", "Quake II runs autoexec.cfg at every start, after config.cfg (the original engine from the "
+     "game's own baseq2 only; Yamagi Quake II and Q2PRO also from their own folder).")},
+    {"config.cfg", QT_TRANSLATE_NOOP("SaveToGame", "Half-Life runs autoexec.cfg at every start, after config.cfg (through valve.rc: Steam's "
+                   "engine and Xash3D).")},
     {"q3config.cfg",
-     "Quake III Arena runs autoexec.cfg at every start, after q3config.cfg (the original engine "
-     "and ioquake3)."},
+     QT_TRANSLATE_NOOP("SaveToGame", "Quake III Arena runs autoexec.cfg at every start, after q3config.cfg (the original engine "
+     "and ioquake3).")},
 }}};
 
 } // namespace

@@ -163,10 +163,10 @@ QString ActionShortName(const SlotDef& slot) {
         const char* name;
     };
     static constexpr Short kShort[] = {
-        {"Move left (strafe)", "Strafe left"},
-        {"Move right (strafe)", "Strafe right"},
-        {"Secondary attack", "Attack 2"},
-        {"Take screen shot", "Screen shot"},
+        {"Move left (strafe)", QT_TRANSLATE_NOOP("KeyboardMap", "Strafe left")},
+        {"Move right (strafe)", QT_TRANSLATE_NOOP("KeyboardMap", "Strafe right")},
+        {"Secondary attack", QT_TRANSLATE_NOOP("KeyboardMap", "Attack 2")},
+        {"Take screen shot", QT_TRANSLATE_NOOP("KeyboardMap", "Screen shot")},
     };
     const QString name = ActionName(slot);
     for (const Short& s : kShort) {

@@ -33,7 +33,7 @@ void Commands::saveAs() {
 void Commands::importConfig() {
     QWidget* parent = m_context.mainWindow;
     const Game game = m_context.currentGame ? m_context.currentGame() : Game::Quake;
-    if (!KeepOrDropChanges(m_context, parent, {game}, QStringLiteral("the import"))) return;
+    if (!KeepOrDropChanges(m_context, parent, {game}, QCoreApplication::translate("Unsaved", "the import"))) return;
     const QString path = m_context.prompter.openConfig(parent).path;
     if (path.isEmpty()) return;
     // Read in full before the page is touched: a file that cannot be read changes nothing.
@@ -50,7 +50,7 @@ void Commands::importConfig() {
         if (!m_context.prompter.okCancel(parent, Latin(ProgramTitle), question)) return;
     }
     ImportSummary summary;
-    RunPageCommand(m_context, QStringLiteral("Import Config"),
+    RunPageCommand(m_context, QCoreApplication::translate("Undo", "Import Config"),
                    [&] { summary = ImportOntoFreshPage(m_context.pages, game, read.config); });
     m_context.prompter.message(parent, Latin(ProgramTitle), ImportSummaryText(summary, QFileInfo(path).fileName(), game),
                                Prompter::Icon::Information);
@@ -67,7 +67,7 @@ void Commands::useStandardKeys() {
     const QString question = QCoreApplication::translate("Commands", "Replace the keys of %1 with the standard layout?")
                                  .arg(Latin(GameDefOf(game).name));
     if (!m_context.prompter.okCancel(m_context.mainWindow, Latin(ProgramTitle), question)) return;
-    RunPageCommand(m_context, QStringLiteral("Use Standard Keys"),
+    RunPageCommand(m_context, QCoreApplication::translate("Undo", "Use Standard Keys"),
                    [&] { ApplyStandardLayout(m_context.pages, game); });
 }
 
@@ -77,7 +77,7 @@ void Commands::useGameOwnSettings() {
         QCoreApplication::translate("Commands", "Replace the settings of %1 with the game's own values? The keys stay as they are.")
             .arg(Latin(GameDefOf(game).name));
     if (!m_context.prompter.okCancel(m_context.mainWindow, Latin(ProgramTitle), question)) return;
-    RunPageCommand(m_context, QStringLiteral("Use Game's Own Settings"),
+    RunPageCommand(m_context, QCoreApplication::translate("Undo", "Use Game's Own Settings"),
                    [&] { ApplyGameOwnSettings(m_context.pages, game); });
 }
 

@@ -138,18 +138,18 @@ bool ConfigEditor::isModified() const {
 bool ConfigEditor::mayDropText(const QString& action) {
     if (!isModified()) return true;
     enum { Save, Discard, Cancel };
-    const QString name = m_title->text().isEmpty() ? QStringLiteral("the editor")
+    const QString name = m_title->text().isEmpty() ? QCoreApplication::translate("Unsaved", "the editor")
                                                    : QLatin1Char('"') + m_title->text() + QLatin1Char('"');
     const int answer = m_context.prompter.choose(
         m_context.mainWindow, Latin(ProgramTitle),
-        QStringLiteral("The text of %1 has changed.\n\nSave it before %2?").arg(name, action),
-        {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")});
+        QCoreApplication::translate("Unsaved", "The text of %1 has changed.\n\nSave it before %2?").arg(name, action),
+        {QCoreApplication::translate("Unsaved", "Save"), QCoreApplication::translate("Unsaved", "Discard"), QCoreApplication::translate("Unsaved", "Cancel")});
     if (answer == Discard) return true;
     return answer == Save && saveFile();
 }
 
 void ConfigEditor::openFile() {
-    if (!mayDropText(QStringLiteral("you open another file"))) return;
+    if (!mayDropText(QCoreApplication::translate("Unsaved", "you open another file"))) return;
     const Prompter::FileChoice choice = m_context.prompter.openFile(m_context.mainWindow);
     if (choice.path.isEmpty() || !FileExists(choice.path)) return;
     openInEditor(choice.path, choice.title);
@@ -230,7 +230,7 @@ void ConfigEditor::stopFill() {
 }
 
 void ConfigEditor::closeEditor() {
-    if (!mayDropText(QStringLiteral("you close it"))) return;
+    if (!mayDropText(QCoreApplication::translate("Unsaved", "you close it"))) return;
     stopFill();
     {
         const BusyCursor busy;

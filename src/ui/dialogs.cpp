@@ -142,7 +142,7 @@ ResetDialog::ResetDialog(AppContext& context)
 void ResetDialog::reset() {
     const std::optional<Game> game = GameAtIndex(m_games->currentIndex());
     if (!game) return;
-    RunPageCommand(m_context, QStringLiteral("Reset Settings"), [&] {
+    RunPageCommand(m_context, QCoreApplication::translate("Undo", "Reset Settings"), [&] {
         ResetGameSettings(m_context.pages, *game);
         ApplyInitialSelections(m_context.pages);
     });
@@ -187,7 +187,7 @@ void ApplyDialog::apply() {
         m_context.prompter.message(this, Latin(ProgramTitle), QCoreApplication::translate("Dialogs", kSelfApplyText));
         return;
     }
-    RunPageCommand(m_context, QStringLiteral("Apply to All"),
+    RunPageCommand(m_context, QCoreApplication::translate("Undo", "Apply to All"),
                    [&] { ApplySettingsAcross(m_context.pages, *target, *source); });
 }
 
@@ -288,7 +288,7 @@ void DefaultFilesDialog::run() {
 
 void DefaultFilesDialog::load() {
     QStringList problems;
-    RunPageCommand(m_context, QStringLiteral("Load default settings"), [&] {
+    RunPageCommand(m_context, QCoreApplication::translate("Undo", "Load default settings"), [&] {
         for (const Game g : kAllGames) {
             if (m_games[g]->isChecked())
                 problems += LoadGameDefaults(m_context.pages.page(g), m_context.dataFolder).problems;
@@ -325,7 +325,7 @@ void DefaultFilesDialog::remove() {
         }
         // A page whose files are still there keeps the user's edits.
         if (!gone) continue;
-        RunPageCommand(m_context, QStringLiteral("Remove default config"), [&] {
+        RunPageCommand(m_context, QCoreApplication::translate("Undo", "Remove default config"), [&] {
             ResetGameSettings(m_context.pages, g);
             ApplyInitialSelections(m_context.pages);
         });

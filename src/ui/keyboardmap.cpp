@@ -81,9 +81,29 @@ bool HasPane(const GameDef& def, int pane) {
 // game has two controls pages.
 QString PaneName(const GameDef& def, int pane) {
     const bool twoPages = HasPane(def, PaneControls2);
-    if (pane == PaneControls2) return Latin(def.paneButtonCaptions[PaneControls]) + QStringLiteral(" 2");
-    const QString name = Latin(def.paneButtonCaptions[pane]);
+    if (pane == PaneControls2) return QCoreApplication::translate("Page", def.paneButtonCaptions[PaneControls]) + QStringLiteral(" 2");
+    const QString name = QCoreApplication::translate("Page", def.paneButtonCaptions[pane]);
     return pane == PaneControls && twoPages ? name + QStringLiteral(" 1") : name;
+}
+
+// An action's name in the user's language, as the page shows its caption.
+QString ShownAction(const SlotDef& slot) {
+    QString name = QCoreApplication::translate("Page", slot.label).simplified();
+    while (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
+}
+
+// Its name on a cap: the shortened English name has its own translation.
+QString ShownShortName(const SlotDef& slot) {
+    const QString shorter = ActionShortName(slot);
+    if (shorter == ActionName(slot)) return ShownAction(slot);
+    return QCoreApplication::translate("KeyboardMap", shorter.toLatin1().constData());
+}
+
+// A KeyList entry as the lists show it.
+QString KeyEntry(int key) {
+    return QCoreApplication::translate("Lists", KeyList()[key]);
 }
 
 QFont PixelFont(const QFont& base, double pixels, bool bold = false) {
@@ -157,20 +177,20 @@ QString KeyboardMapView::toolTipText(int place) const {
     const GameSettings& page = m_pages.page(m_game);
     const QString gameName = Latin(page.def().name);
     const int key = PlaceKey(p);
-    if (key == kNoSelection) return Latin(p.cap) + QStringLiteral("\nNo game binds this key.");
-    const QString entry = Latin(KeyList()[key]);
-    if (!GameCanBind(m_game, key)) return entry + QStringLiteral("\n%1 cannot bind this key.").arg(gameName);
+    if (key == kNoSelection) return Latin(p.cap) + QLatin1Char('\n') + QCoreApplication::translate("KeyboardMap", "No game binds this key.");
+    const QString entry = KeyEntry(key);
+    if (!GameCanBind(m_game, key)) return entry + QLatin1Char('\n') + QCoreApplication::translate("KeyboardMap", "%1 cannot bind this key.").arg(gameName);
 
     const QString token = EngineKeyName(m_game, key);
     QStringList lines{entry + QStringLiteral(" (") + token + QLatin1Char(')')};
     const KeyState state = KeyStates(page)[static_cast<size_t>(place)];
     for (const int slot : state.boundSlots) {
         const SlotDef& def = page.def().slotDefs[slot];
-        lines << ActionName(def) + QStringLiteral(": ") + Latin(def.command);
+        lines << ShownAction(def) + QStringLiteral(": ") + Latin(def.command);
     }
-    if (state.boundSlots.empty()) lines << QStringLiteral("Not bound");
+    if (state.boundSlots.empty()) lines << QCoreApplication::translate("KeyboardMap", "Not bound");
     if (state.boundTwice)
-        lines << QStringLiteral("Bound twice: %1 keeps only the last bind of %2.").arg(gameName, token);
+        lines << QCoreApplication::translate("KeyboardMap", "Bound twice: %1 keeps only the last bind of %2.").arg(gameName, token);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -370,7 +390,7 @@ void KeyboardMapView::paintMap(QPainter& painter, QSizeF size) const {
         painter.drawStaticText(inner.topLeft(), legendText(Latin(place.cap), inner.width()));
         if (state.boundSlots.empty()) continue;
 
-        const QString name = ActionShortName(page.def().slotDefs[state.boundSlots.front()]);
+        const QString name = ShownShortName(page.def().slotDefs[state.boundSlots.front()]);
         const QRectF below = inner.adjusted(0, legendHeight, 0, 0);
         const CapText& text = capText(name, inner.width(), below.height());
         painter.setFont(text.small ? m_smallNameFont : m_nameFont);
@@ -419,9 +439,9 @@ void KeyboardMapView::paintLegend(QPainter& painter, const Geometry& g) const {
     for (const int pane : kPaneOrder) {
         if (HasPane(def, pane)) items.push_back({PaneName(def, pane), PaneColour(pane)});
     }
-    items.push_back({QStringLiteral("Not bound"), kFree});
-    items.push_back({QStringLiteral("%1 cannot bind").arg(Latin(def.name)), kGreyed});
-    items.push_back({QStringLiteral("Bound twice"), kFree, true});
+    items.push_back({QCoreApplication::translate("KeyboardMap", "Not bound"), kFree});
+    items.push_back({QCoreApplication::translate("KeyboardMap", "%1 cannot bind").arg(Latin(def.name)), kGreyed});
+    items.push_back({QCoreApplication::translate("KeyboardMap", "Bound twice"), kFree, true});
 
     painter.setFont(m_legendFont);
     const QFontMetricsF metrics(m_legendFont);
@@ -479,7 +499,7 @@ KeyboardMap::KeyboardMap(GamePages& pages, Prompter& prompter, Game game, QWidge
                          Qt::WindowMaximizeButtonHint),
       m_pages(pages), m_prompter(prompter) {
     setObjectName(QStringLiteral("Frm_KeyboardMap"));
-    setWindowTitle(Latin(KeyboardMapTitle));
+    setWindowTitle(QCoreApplication::translate("KeyboardMap", KeyboardMapTitle));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_WindowPropagation);
     setModal(false);
@@ -488,9 +508,9 @@ KeyboardMap::KeyboardMap(GamePages& pages, Prompter& prompter, Game game, QWidge
     connect(m_view, &KeyboardMapView::keyClicked, this, &KeyboardMap::chooseAction);
 
     auto* hint = new QLabel(
-        QStringLiteral("Click a key to bind it; rest the pointer on a key for its commands."), this);
+        QCoreApplication::translate("KeyboardMap", "Click a key to bind it; rest the pointer on a key for its commands."), this);
     hint->setObjectName(QStringLiteral("Lbl_KeyboardMapHint"));
-    m_save = new QPushButton(QStringLiteral("Save Picture..."), this);
+    m_save = new QPushButton(QCoreApplication::translate("KeyboardMap", "Save Picture..."), this);
     m_save->setObjectName(QStringLiteral("Cmd_KeyboardMapSave"));
     m_save->setAutoDefault(false);
     connect(m_save, &QPushButton::clicked, this, &KeyboardMap::savePicture);
@@ -538,8 +558,8 @@ QMenu* KeyboardMap::actionMenu(int key, QWidget* parent) const {
         bold.setBold(true);
         action->setFont(bold);
     };
-    header(QStringLiteral("%1 binds:").arg(Latin(KeyList()[key])));
-    QAction* none = menu->addAction(QString::fromLatin1(KeyList()[kKeyNoneEntry]));
+    header(QCoreApplication::translate("KeyboardMap", "%1 binds:").arg(KeyEntry(key)));
+    QAction* none = menu->addAction(KeyEntry(kKeyNoneEntry));
     none->setData(-1);
     none->setCheckable(true);
     bool bound = false;
@@ -549,7 +569,7 @@ QMenu* KeyboardMap::actionMenu(int key, QWidget* parent) const {
         header(PaneName(def, pane));
         for (int slot = 0; slot < page.slotCount(); ++slot) {
             if (def.slotDefs[slot].pane != pane) continue;
-            QAction* action = menu->addAction(ActionName(def.slotDefs[slot]));
+            QAction* action = menu->addAction(ShownAction(def.slotDefs[slot]));
             action->setData(slot);
             action->setCheckable(true);
             action->setChecked(page.binding(slot) == key);
@@ -587,14 +607,14 @@ void KeyboardMap::bindSlot(int slot, int key) {
     const std::vector<int> holders = SlotsHoldingKey(page, key, slot);
     if (!holders.empty()) {
         QStringList names;
-        for (const int holder : holders) names << ActionName(def.slotDefs[holder]);
+        for (const int holder : holders) names << ShownAction(def.slotDefs[holder]);
         const int own = page.binding(slot);
-        const QString ownKey = QString::fromLatin1(KeyList()[own >= 0 && own < kKeyCount ? own : kKeyNoneEntry]);
+        const QString ownKey = KeyEntry(own >= 0 && own < kKeyCount ? own : kKeyNoneEntry);
         const QString text =
             QCoreApplication::translate("KeyCapture", "\"%1\" is already bound to %2.\n")
-                .arg(QString::fromLatin1(KeyList()[key]), names.join(QStringLiteral(", "))) +
+                .arg(KeyEntry(key), names.join(QStringLiteral(", "))) +
             QCoreApplication::translate("KeyboardMap", "Swap: %1 gets %2, the key %3 has now.\nReplace: %1 gets (none).")
-                .arg(names.constFirst(), ownKey, ActionName(def.slotDefs[slot]));
+                .arg(names.constFirst(), ownKey, ShownAction(def.slotDefs[slot]));
         const int answer = m_prompter.choose(
             parentWidget() ? parentWidget()->window() : this, Latin(ProgramTitle), text,
             {QCoreApplication::translate("KeyCapture", "&Swap"), QCoreApplication::translate("KeyCapture", "&Replace"),
@@ -619,7 +639,7 @@ void KeyboardMap::savePicture() {
     if (!saved) {
         m_prompter.message(
             this, Latin(ProgramTitle),
-            QStringLiteral("The picture could not be saved to %1.").arg(QDir::toNativeSeparators(path)),
+            QCoreApplication::translate("KeyboardMap", "The picture could not be saved to %1.").arg(QDir::toNativeSeparators(path)),
             Prompter::Icon::Warning);
     }
 }

@@ -21,7 +21,7 @@ class QPushButton;
 
 namespace vr {
 
-inline constexpr const char* KeyboardMapTitle = "Keyboard Map";
+inline constexpr const char* KeyboardMapTitle = QT_TRANSLATE_NOOP("KeyboardMap", "Keyboard Map");
 
 // The keyboard and mouse drawn with what one game's page binds to each key, coloured by the pane
 // of the action, with a legend. Scales with its size; drawn from KeyPlaces().

@@ -23,7 +23,7 @@ namespace {
 
 // A KeyList entry as the lists show it; "(none)" for no key at all.
 QString EntryText(int key) {
-    return QString::fromLatin1(KeyList()[key >= 0 && key < kKeyCount ? key : kKeyNoneEntry]);
+    return QCoreApplication::translate("Lists", KeyList()[key >= 0 && key < kKeyCount ? key : kKeyNoneEntry]);
 }
 
 // The widest notes: the prompt keeps its size when one appears.
@@ -280,7 +280,7 @@ void KeyCapturePrompt::hideEvent(QHideEvent* event) {
 void KeyCapturePrompt::take(int key) {
     if (m_game && !GameCanBind(*m_game, key)) {
         setNote(QCoreApplication::translate("KeyCapture", kCannotBind)
-                    .arg(QLatin1String(KeyList()[key]), QLatin1String(GameDefOf(*m_game).name)));
+                    .arg(QCoreApplication::translate("Lists", KeyList()[key]), QLatin1String(GameDefOf(*m_game).name)));
         return;
     }
     m_taken = true;
@@ -304,7 +304,7 @@ void KeyCapturePrompt::ask(int key, const QStringList& holders) {
             ? QCoreApplication::translate("KeyCapture", "Swap: %1 gets %2, the key %3 has now")
                   .arg(holders.constFirst(), EntryText(m_ownKey), m_name)
             : QCoreApplication::translate("KeyCapture", "Swap: %1 gets (none), as %2 has no key now").arg(holders.constFirst(), m_name);
-    text += holders.size() == 1 ? QStringLiteral(".\n") : QCoreApplication::translate("KeyCapture", "; the others get (none).\n");
+    text += holders.size() == 1 ? QCoreApplication::translate("KeyCapture", ".\n") : QCoreApplication::translate("KeyCapture", "; the others get (none).\n");
     text += QCoreApplication::translate("KeyCapture", "Replace: %1 %2 (none).")
                 .arg(names, holders.size() == 1 ? QCoreApplication::translate("KeyCapture", "gets") : QCoreApplication::translate("KeyCapture", "get"));
     m_questionText->setText(text);

@@ -312,7 +312,7 @@ void MainWindow::shutDown() {
 }
 
 bool MainWindow::mayExit() {
-    const QString action = QStringLiteral("you exit");
+    const QString action = QCoreApplication::translate("Unsaved", "you exit");
     if (!m_editor->mayDropText(action)) return false;
     return KeepOrDropChanges(m_context, this, m_history->changedGames(), action);
 }

@@ -121,11 +121,11 @@ Prompter::FileChoice WidgetPrompter::saveConfig(QWidget* parent, const QString& 
 }
 
 QString WidgetPrompter::savePicture(QWidget* parent, const QString& suggestedName) {
-    QFileDialog dialog(parent, QStringLiteral("Save Picture"));
+    QFileDialog dialog(parent, QCoreApplication::translate("FileDialog", "Save Picture"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("PNG picture (*.png)"));
+    dialog.setNameFilter(QCoreApplication::translate("FileDialog", "PNG picture (*.png)"));
     dialog.setDefaultSuffix(QStringLiteral("png"));
     dialog.selectFile(suggestedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
@@ -133,7 +133,7 @@ QString WidgetPrompter::savePicture(QWidget* parent, const QString& suggestedNam
 }
 
 QString WidgetPrompter::chooseFolder(QWidget* parent, const QString& start) {
-    QFileDialog dialog(parent, QStringLiteral("Choose a Game Folder"), start);
+    QFileDialog dialog(parent, QCoreApplication::translate("FileDialog", "Choose a Game Folder"), start);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);

@@ -6,6 +6,7 @@
 #include "undo.h"
 #include "writer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -53,13 +54,13 @@ void SaveGameConfigAs(AppContext& context) {
     const QString path = WithConfigSuffix(chosen);
     if (FileExists(path) &&
         !context.prompter.okCancel(
-            parent, QStringLiteral("Overwrite File."),
-            QStringLiteral("The file \"%1\" already exists.\nDo you wish to overwrite the file?")
+            parent, QCoreApplication::translate("Dialogs", "Overwrite File."),
+            QCoreApplication::translate("SaveAs", "The file \"%1\" already exists.\nDo you wish to overwrite the file?")
                 .arg(QDir::toNativeSeparators(path))))
         return;
     if (const FileResult written = WriteGameConfig(path, context.pages.page(game), {context.leaveOutGameValues});
         !written) {
-        WarnAboutFile(context, parent, FileProblemText(path, QStringLiteral("saved"), written.reason));
+        WarnAboutFile(context, parent, FileProblemText(path, QCoreApplication::translate("FileProblem", "saved"), written.reason));
         return;
     }
     RememberConfigPath(game, path);

@@ -6,6 +6,7 @@
 #include "writer.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -35,7 +36,7 @@ QString GameName(Game game) {
 QString FolderLabel(const GameFolder& folder) {
     return QStringLiteral("%1: %2%3")
         .arg(folder.owner, QDir::toNativeSeparators(folder.path),
-             folder.hasGameFiles ? QStringLiteral("  (game files)") : QString());
+             folder.hasGameFiles ? QCoreApplication::translate("SaveToGame", "  (game files)") : QString());
 }
 
 struct FolderEntry {
@@ -56,7 +57,7 @@ QList<FolderEntry> FolderEntries(Game game, const QList<GameFolder>& found) {
     });
     if (!remembered.isEmpty() && !listed && QFileInfo(remembered).isDir())
         entries.prepend(
-            {remembered, QStringLiteral("Saved into before: %1").arg(QDir::toNativeSeparators(remembered))});
+            {remembered, QCoreApplication::translate("SaveToGame", "Saved into before: %1").arg(QDir::toNativeSeparators(remembered))});
     return entries;
 }
 
@@ -86,13 +87,13 @@ bool IsPlainFileName(const QString& name) {
 QString KeptText(const InstallResult& result) {
     QString text;
     if (!result.backup.isEmpty())
-        text += QStringLiteral("\n\nThe file it replaced was kept as:\n%1")
+        text += QCoreApplication::translate("SaveToGame", "\n\nThe file it replaced was kept as:\n%1")
                     .arg(QFileInfo(result.backup).fileName());
     if (!result.removed.isEmpty()) {
         QStringList names;
         for (const QString& path : result.removed)
             names << QFileInfo(path).fileName();
-        text += QStringLiteral("\n\nOlder backups deleted (the %1 newest are kept):\n%2")
+        text += QCoreApplication::translate("SaveToGame", "\n\nOlder backups deleted (the %1 newest are kept):\n%2")
                     .arg(kBackupsKept)
                     .arg(names.join(QLatin1Char('\n')));
     }
@@ -114,11 +115,11 @@ SaveToGameDialog::SaveToGameDialog(AppContext& context, Game game, const QList<G
                                    QWidget* parent)
     : QDialog(parent), m_context(context), m_game(game) {
     setObjectName(QStringLiteral("Frm_SaveToGame"));
-    setWindowTitle(QStringLiteral("Save to Game"));
+    setWindowTitle(QCoreApplication::translate("SaveToGame", "Save to Game"));
     auto* layout = new QVBoxLayout(this);
 
     auto* foldersLabel =
-        new QLabel(QStringLiteral("Folders of %1 found on this computer:").arg(GameName(game)), this);
+        new QLabel(QCoreApplication::translate("SaveToGame", "Folders of %1 found on this computer:").arg(GameName(game)), this);
     foldersLabel->setObjectName(QStringLiteral("Lbl_SaveToGameFolders"));
     layout->addWidget(foldersLabel);
     m_folders = new QListWidget(this);
@@ -133,27 +134,27 @@ SaveToGameDialog::SaveToGameDialog(AppContext& context, Game game, const QList<G
     auto* none = new QLabel(this);
     none->setObjectName(QStringLiteral("Lbl_SaveToGameNone"));
     if (entries.isEmpty())
-        none->setText(QStringLiteral("No folder of %1 was found: choose one.").arg(GameName(game)));
+        none->setText(QCoreApplication::translate("SaveToGame", "No folder of %1 was found: choose one.").arg(GameName(game)));
     otherRow->addWidget(none, 1);
-    QPushButton* other = Button(this, "Cmd_SaveToGameOther", QStringLiteral("&Other Folder..."));
+    QPushButton* other = Button(this, "Cmd_SaveToGameOther", QCoreApplication::translate("SaveToGame", "&Other Folder..."));
     otherRow->addWidget(other);
     layout->addLayout(otherRow);
 
     const QString remembered = RememberedGameFile(game);
     const bool autoexec = remembered == QLatin1String(kAutoexecName);
     m_autoexec = new QRadioButton(
-        QStringLiteral("&%1, the file the game runs by itself at start").arg(QLatin1String(kAutoexecName)),
+        QCoreApplication::translate("SaveToGame", "&%1, the file the game runs by itself at start").arg(QLatin1String(kAutoexecName)),
         this);
     m_autoexec->setObjectName(QStringLiteral("Opt_SaveToGameAutoexec"));
     m_autoexec->setChecked(autoexec);
     layout->addWidget(m_autoexec);
-    auto* start = new QLabel(GameStartNote(game), this);
+    auto* start = new QLabel(QCoreApplication::translate("SaveToGame", GameStartNote(game).toLatin1().constData()), this);
     start->setObjectName(QStringLiteral("Lbl_SaveToGameStart"));
     start->setWordWrap(true);
     start->setContentsMargins(20, 0, 0, 0);
     layout->addWidget(start);
     auto* nameRow = new QHBoxLayout;
-    m_other = new QRadioButton(QStringLiteral("A&nother name:"), this);
+    m_other = new QRadioButton(QCoreApplication::translate("SaveToGame", "A&nother name:"), this);
     m_other->setObjectName(QStringLiteral("Opt_SaveToGameOther"));
     m_other->setChecked(!autoexec);
     nameRow->addWidget(m_other);
@@ -170,9 +171,9 @@ SaveToGameDialog::SaveToGameDialog(AppContext& context, Game game, const QList<G
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    m_save = Button(this, "Cmd_SaveToGameSave", QStringLiteral("&Save"));
+    m_save = Button(this, "Cmd_SaveToGameSave", QCoreApplication::translate("SaveToGame", "&Save"));
     m_save->setDefault(true);
-    QPushButton* cancel = Button(this, "Cmd_SaveToGameCancel", QStringLiteral("Cancel"));
+    QPushButton* cancel = Button(this, "Cmd_SaveToGameCancel", QCoreApplication::translate("SaveToGame", "Cancel"));
     buttons->addWidget(m_save);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
@@ -209,7 +210,7 @@ void SaveToGameDialog::update() {
         m_exec->clear();
     else
         m_exec->setText(
-            QStringLiteral("The game does not run %1 by itself. Add this line to %2, or type it in "
+            QCoreApplication::translate("SaveToGame", "The game does not run %1 by itself. Add this line to %2, or type it in "
                            "the game's console: %3")
                 .arg(name, QLatin1String(kAutoexecName), ExecLine(name)));
     m_save->setEnabled(!folder().isEmpty() && !name.isEmpty());
@@ -225,7 +226,7 @@ void SaveToGameDialog::chooseOtherFolder() {
             return;
         }
     }
-    addFolder(chosen, QStringLiteral("Chosen: %1").arg(QDir::toNativeSeparators(chosen)));
+    addFolder(chosen, QCoreApplication::translate("SaveToGame", "Chosen: %1").arg(QDir::toNativeSeparators(chosen)));
     m_folders->setCurrentRow(m_folders->count() - 1);
 }
 
@@ -236,7 +237,7 @@ void SaveToGameDialog::save() {
     if (!IsPlainFileName(name)) {
         m_context.prompter.message(
             this, Latin(ProgramTitle),
-            QStringLiteral("\"%1\" is not a file name: type a name without a folder, colon "
+            QCoreApplication::translate("SaveToGame", "\"%1\" is not a file name: type a name without a folder, colon "
                            "or quotes.")
                 .arg(name),
             Prompter::Icon::Warning);
@@ -245,7 +246,7 @@ void SaveToGameDialog::save() {
     if (name.compare(GameOwnConfigName(m_game), Qt::CaseInsensitive) == 0 &&
         !m_context.prompter.okCancel(
             this, Latin(ProgramTitle),
-            QStringLiteral("%1 writes %2 itself when it quits, over what is saved here. "
+            QCoreApplication::translate("SaveToGame", "%1 writes %2 itself when it quits, over what is saved here. "
                            "Save anyway?")
                 .arg(GameName(m_game), GameOwnConfigName(m_game))))
         return;
@@ -253,16 +254,16 @@ void SaveToGameDialog::save() {
     const InstallResult result = InstallConfig(folder, name, GameConfigText(m_context.pages.page(m_game)));
     if (!result) {
         WarnAboutFile(m_context, this,
-                      FileProblemText(result.path, QStringLiteral("saved"), result.reason) +
-                          QStringLiteral("\nNothing in the folder was changed."));
+                      FileProblemText(result.path, QCoreApplication::translate("FileProblem", "saved"), result.reason) +
+                          QCoreApplication::translate("SaveToGame", "\nNothing in the folder was changed."));
         return;
     }
     RememberGameFolder(m_game, folder, name);
-    QString text = QStringLiteral("The %1 config was saved as:\n%2")
+    QString text = QCoreApplication::translate("SaveToGame", "The %1 config was saved as:\n%2")
                        .arg(GameName(m_game), QDir::toNativeSeparators(result.path));
     text += KeptText(result);
     if (name != QLatin1String(kAutoexecName))
-        text += QStringLiteral("\n\nAdd this line to %1, or type it in the game's console:\n%2")
+        text += QCoreApplication::translate("SaveToGame", "\n\nAdd this line to %1, or type it in the game's console:\n%2")
                     .arg(QLatin1String(kAutoexecName), ExecLine(name));
     m_context.prompter.message(this, Latin(ProgramTitle), text, Prompter::Icon::Information);
     accept();
@@ -274,11 +275,11 @@ RestoreBackupDialog::RestoreBackupDialog(AppContext& context, Game game, const Q
                                          QWidget* parent)
     : QDialog(parent), m_context(context), m_game(game) {
     setObjectName(QStringLiteral("Frm_RestoreBackup"));
-    setWindowTitle(QStringLiteral("Restore Backup"));
+    setWindowTitle(QCoreApplication::translate("SaveToGame", "Restore Backup"));
     auto* layout = new QVBoxLayout(this);
 
     auto* folderRow = new QHBoxLayout;
-    auto* folderLabel = new QLabel(QStringLiteral("&Folder:"), this);
+    auto* folderLabel = new QLabel(QCoreApplication::translate("SaveToGame", "&Folder:"), this);
     folderRow->addWidget(folderLabel);
     m_folders = new QComboBox(this);
     m_folders->setObjectName(QStringLiteral("Combo_RestoreFolder"));
@@ -290,12 +291,12 @@ RestoreBackupDialog::RestoreBackupDialog(AppContext& context, Game game, const Q
         m_folders->addItem(entry.label, entry.path);
     m_folders->setCurrentIndex(PreselectedIndex(game, entries));
     folderRow->addWidget(m_folders, 1);
-    QPushButton* other = Button(this, "Cmd_RestoreOther", QStringLiteral("&Other Folder..."));
+    QPushButton* other = Button(this, "Cmd_RestoreOther", QCoreApplication::translate("SaveToGame", "&Other Folder..."));
     folderRow->addWidget(other);
     layout->addLayout(folderRow);
 
     auto* nameRow = new QHBoxLayout;
-    auto* nameLabel = new QLabel(QStringLiteral("F&ile:"), this);
+    auto* nameLabel = new QLabel(QCoreApplication::translate("SaveToGame", "F&ile:"), this);
     nameRow->addWidget(nameLabel);
     m_name = new QLineEdit(RememberedGameFile(game), this);
     m_name->setObjectName(QStringLiteral("Txt_RestoreName"));
@@ -305,7 +306,7 @@ RestoreBackupDialog::RestoreBackupDialog(AppContext& context, Game game, const Q
 
     m_backups = new QTreeWidget(this);
     m_backups->setObjectName(QStringLiteral("List_RestoreBackups"));
-    m_backups->setHeaderLabels({QStringLiteral("Saved"), QStringLiteral("Size")});
+    m_backups->setHeaderLabels({QCoreApplication::translate("SaveToGame", "Saved"), QCoreApplication::translate("SaveToGame", "Size")});
     m_backups->setRootIsDecorated(false);
     m_backups->setMaximumHeight(160);
     m_backups->header()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -324,8 +325,8 @@ RestoreBackupDialog::RestoreBackupDialog(AppContext& context, Game game, const Q
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    m_restore = Button(this, "Cmd_RestoreRestore", QStringLiteral("&Restore"));
-    QPushButton* close = Button(this, "Cmd_RestoreClose", QStringLiteral("Close"));
+    m_restore = Button(this, "Cmd_RestoreRestore", QCoreApplication::translate("SaveToGame", "&Restore"));
+    QPushButton* close = Button(this, "Cmd_RestoreClose", QCoreApplication::translate("SaveToGame", "Close"));
     buttons->addWidget(m_restore);
     buttons->addWidget(close);
     layout->addLayout(buttons);
@@ -351,17 +352,17 @@ void RestoreBackupDialog::refresh() {
     if (!folder.isEmpty() && IsPlainFileName(name)) {
         for (const Backup& backup : ListBackups(folder, name)) {
             auto* item = new QTreeWidgetItem(m_backups, {backup.time.toString(QLatin1String(kDateFormat)),
-                                                         QStringLiteral("%1 bytes").arg(backup.size)});
+                                                         QCoreApplication::translate("SaveToGame", "%1 bytes").arg(backup.size)});
             item->setData(0, Qt::UserRole, backup.path);
             item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         }
     }
     if (folder.isEmpty())
-        m_empty->setText(QStringLiteral("No folder of %1 was found: choose one.").arg(GameName(m_game)));
+        m_empty->setText(QCoreApplication::translate("SaveToGame", "No folder of %1 was found: choose one.").arg(GameName(m_game)));
     else if (m_backups->topLevelItemCount() == 0)
-        m_empty->setText(QStringLiteral("No backups of %1 in this folder.").arg(name));
+        m_empty->setText(QCoreApplication::translate("SaveToGame", "No backups of %1 in this folder.").arg(name));
     else
-        m_empty->setText(QStringLiteral("The text of the backup selected:"));
+        m_empty->setText(QCoreApplication::translate("SaveToGame", "The text of the backup selected:"));
     m_backups->setCurrentItem(m_backups->topLevelItem(0));
     showPreview();
 }
@@ -382,7 +383,7 @@ void RestoreBackupDialog::chooseOtherFolder() {
             return;
         }
     }
-    m_folders->addItem(QStringLiteral("Chosen: %1").arg(QDir::toNativeSeparators(chosen)), chosen);
+    m_folders->addItem(QCoreApplication::translate("SaveToGame", "Chosen: %1").arg(QDir::toNativeSeparators(chosen)), chosen);
     m_folders->setCurrentIndex(m_folders->count() - 1);
 }
 
@@ -394,21 +395,21 @@ void RestoreBackupDialog::restore() {
     const QString saved = item->text(0);
     if (!m_context.prompter.okCancel(
             this, windowTitle(),
-            QStringLiteral("Put the backup of %1 back as %2?\nThe current %2 is kept as a "
+            QCoreApplication::translate("SaveToGame", "Put the backup of %1 back as %2?\nThe current %2 is kept as a "
                            "backup first.")
                 .arg(saved, name)))
         return;
     const InstallResult result = RestoreBackup(folder, name, item->data(0, Qt::UserRole).toString());
     if (!result) {
         WarnAboutFile(m_context, this,
-                      FileProblemText(result.path, QStringLiteral("restored"), result.reason) +
-                          QStringLiteral("\nNothing in the folder was changed."));
+                      FileProblemText(result.path, QCoreApplication::translate("FileProblem", "restored"), result.reason) +
+                          QCoreApplication::translate("SaveToGame", "\nNothing in the folder was changed."));
         refresh();
         return;
     }
     RememberGameFolder(m_game, folder, name);
     m_context.prompter.message(this, Latin(ProgramTitle),
-                               QStringLiteral("%1 was restored from the backup of %2.")
+                               QCoreApplication::translate("SaveToGame", "%1 was restored from the backup of %2.")
                                        .arg(QDir::toNativeSeparators(result.path), saved) +
                                    KeptText(result),
                                Prompter::Icon::Information);

@@ -2,6 +2,7 @@
 
 #include "appcontext.h"
 
+#include <QCoreApplication>
 #include <QUndoGroup>
 #include <QUndoStack>
 
@@ -18,7 +19,7 @@ constexpr int kSettingKeys = 1000; // a slot's key is its number, a setting's th
 enum StepFlag { OneControl = 1 };
 
 QString Plain(const char* caption) {
-    QString text = QString::fromLatin1(caption).trimmed();
+    QString text = QCoreApplication::translate("Page", caption).trimmed();
     while (text.endsWith(QLatin1Char(':')))
         text.chop(1);
     return text.remove(QLatin1Char('&')).trimmed();
@@ -84,9 +85,9 @@ QString UndoHistory::editName(Game game, int key) const {
     const GameDef& def = m_pages[game].settings->def();
     if (key < kSettingKeys) return Plain(def.slotDefs[key].label);
     const SettingDef& setting = def.settings[key - kSettingKeys];
-    if (setting.kind == Kind::Alias) return QStringLiteral("Alias");
+    if (setting.kind == Kind::Alias) return QCoreApplication::translate("Undo", "Alias");
     if (setting.caption) return Plain(setting.caption);
-    return QStringLiteral("Server");
+    return QCoreApplication::translate("Undo", "Server");
 }
 
 void UndoHistory::edited(Game game, int key) {
