@@ -11,6 +11,14 @@
         <source>Replace the settings of %1 with the game&apos;s own values? The keys stay as they are.</source>
         <translation>Die Einstellungen von %1 durch die Werte des Spiels ersetzen? Die Tasten bleiben, wie sie sind.</translation>
     </message>
+    <message>
+        <source>Most lines of &quot;%1&quot; are no command %2 knows: it may not be a config.
+
+Import it anyway?</source>
+        <translation>Die meisten Zeilen von „%1“ sind keine Befehle, die %2 kennt: Es ist womöglich keine Config.
+
+Trotzdem importieren?</translation>
+    </message>
 </context>
 <context>
     <name>ConfigEditor</name>
@@ -181,6 +189,10 @@
         <source>Choose a Game Folder</source>
         <translation>Spielordner wählen</translation>
     </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Config importieren</translation>
+    </message>
 </context>
 <context>
     <name>FileProblem</name>
@@ -263,6 +275,12 @@ Die Config löscht zuerst die Tastenbelegung des Spiels (unbindall), wie die Dat
 The file&apos;s own alias text was taken back as it was.</source>
         <translation>
 Der eigene Alias-Text der Datei wurde unverändert übernommen.</translation>
+    </message>
+    <message>
+        <source>
+The file was read as UTF-16 text.</source>
+        <translation>
+Die Datei wurde als UTF-16-Text gelesen.</translation>
     </message>
 </context>
 <context>
@@ -1394,16 +1412,8 @@ Die aktuelle %2 wird vorher gesichert.</translation>
         <translation>Rocketjump, solange R gehalten wird (Raketenwerfer in der Hand)</translation>
     </message>
     <message>
-        <source>Demo recording on and off with F11 (demos/mydemo.dm2)</source>
-        <translation>Demoaufnahme an/aus mit F11 (demos/mydemo.dm2)</translation>
-    </message>
-    <message>
         <source>Quick say: F8 to everyone, F9 to your team</source>
         <translation>Schnellchat: F8 an alle, F9 ans Team</translation>
-    </message>
-    <message>
-        <source>Demo recording on and off with F11 (mydemo.dem)</source>
-        <translation>Demoaufnahme an/aus mit F11 (mydemo.dem)</translation>
     </message>
     <message>
         <source>Duck jump while X is held</source>
@@ -1414,16 +1424,24 @@ Die aktuelle %2 wird vorher gesichert.</translation>
         <translation>Zoom an/aus mit Z</translation>
     </message>
     <message>
-        <source>Demo recording on and off with F9 (demo0000, demo0001 ...)</source>
-        <translation>Demoaufnahme an/aus mit F9 (demo0000, demo0001 ...)</translation>
-    </message>
-    <message>
         <source>Rocket jump on R: look down, jump and fire (rocket launcher in hand)</source>
         <translation>Rocketjump auf R: nach unten sehen, springen, feuern (Raketenwerfer in der Hand)</translation>
     </message>
     <message>
         <source>Insert Snippet</source>
         <translation>Baustein einfügen</translation>
+    </message>
+    <message>
+        <source>Demo recording: F11 starts (demos/mydemo.dm2), F12 stops</source>
+        <translation>Demo-Aufnahme: F11 startet (demos/mydemo.dm2), F12 stoppt</translation>
+    </message>
+    <message>
+        <source>Demo recording: F11 starts (mydemo.dem), F12 stops</source>
+        <translation>Demo-Aufnahme: F11 startet (mydemo.dem), F12 stoppt</translation>
+    </message>
+    <message>
+        <source>Demo recording: F9 starts (demo0000, demo0001 ...), F10 stops</source>
+        <translation>Demo-Aufnahme: F9 startet (demo0000, demo0001 ...), F10 stoppt</translation>
     </message>
 </context>
 <context>

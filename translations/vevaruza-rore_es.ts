@@ -11,6 +11,14 @@
         <source>Replace the settings of %1 with the game&apos;s own values? The keys stay as they are.</source>
         <translation>¿Reemplazar los ajustes de %1 por los valores del propio juego? Las teclas no cambian.</translation>
     </message>
+    <message>
+        <source>Most lines of &quot;%1&quot; are no command %2 knows: it may not be a config.
+
+Import it anyway?</source>
+        <translation>La mayoría de las líneas de «%1» no son comandos que %2 conozca: puede que no sea una config.
+
+¿Importarlo de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>ConfigEditor</name>
@@ -181,6 +189,10 @@
         <source>Choose a Game Folder</source>
         <translation>Elegir carpeta del juego</translation>
     </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Importar config</translation>
+    </message>
 </context>
 <context>
     <name>FileProblem</name>
@@ -263,6 +275,12 @@ La config borra primero los binds del juego (unbindall), como hacía el archivo.
 The file&apos;s own alias text was taken back as it was.</source>
         <translation>
 El texto de alias propio del archivo se recuperó tal cual.</translation>
+    </message>
+    <message>
+        <source>
+The file was read as UTF-16 text.</source>
+        <translation>
+El archivo se leyó como texto UTF-16.</translation>
     </message>
 </context>
 <context>
@@ -1394,16 +1412,8 @@ El %2 actual se guarda antes como copia.</translation>
         <translation>Rocket jump mientras se mantiene R (lanzacohetes en mano)</translation>
     </message>
     <message>
-        <source>Demo recording on and off with F11 (demos/mydemo.dm2)</source>
-        <translation>Grabación de demo sí/no con F11 (demos/mydemo.dm2)</translation>
-    </message>
-    <message>
         <source>Quick say: F8 to everyone, F9 to your team</source>
         <translation>Chat rápido: F8 a todos, F9 a tu equipo</translation>
-    </message>
-    <message>
-        <source>Demo recording on and off with F11 (mydemo.dem)</source>
-        <translation>Grabación de demo sí/no con F11 (mydemo.dem)</translation>
     </message>
     <message>
         <source>Duck jump while X is held</source>
@@ -1414,16 +1424,24 @@ El %2 actual se guarda antes como copia.</translation>
         <translation>Zoom sí/no con Z</translation>
     </message>
     <message>
-        <source>Demo recording on and off with F9 (demo0000, demo0001 ...)</source>
-        <translation>Grabación de demo sí/no con F9 (demo0000, demo0001 ...)</translation>
-    </message>
-    <message>
         <source>Rocket jump on R: look down, jump and fire (rocket launcher in hand)</source>
         <translation>Rocket jump con R: mirar abajo, saltar y disparar (lanzacohetes en mano)</translation>
     </message>
     <message>
         <source>Insert Snippet</source>
         <translation>Insertar fragmento</translation>
+    </message>
+    <message>
+        <source>Demo recording: F11 starts (demos/mydemo.dm2), F12 stops</source>
+        <translation>Grabar demo: F11 empieza (demos/mydemo.dm2), F12 para</translation>
+    </message>
+    <message>
+        <source>Demo recording: F11 starts (mydemo.dem), F12 stops</source>
+        <translation>Grabar demo: F11 empieza (mydemo.dem), F12 para</translation>
+    </message>
+    <message>
+        <source>Demo recording: F9 starts (demo0000, demo0001 ...), F10 stops</source>
+        <translation>Grabar demo: F9 empieza (demo0000, demo0001 ...), F10 para</translation>
     </message>
 </context>
 <context>

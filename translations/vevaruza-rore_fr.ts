@@ -11,6 +11,14 @@
         <source>Replace the settings of %1 with the game&apos;s own values? The keys stay as they are.</source>
         <translation>Remplacer les réglages de %1 par les valeurs du jeu ? Les touches restent inchangées.</translation>
     </message>
+    <message>
+        <source>Most lines of &quot;%1&quot; are no command %2 knows: it may not be a config.
+
+Import it anyway?</source>
+        <translation>La plupart des lignes de « %1 » ne sont pas des commandes que %2 connaît : ce n'est peut-être pas une config.
+
+L'importer quand même ?</translation>
+    </message>
 </context>
 <context>
     <name>ConfigEditor</name>
@@ -171,7 +179,7 @@
     </message>
     <message>
         <source>Save Picture</source>
-        <translation>Enregistrer l'image</translation>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
@@ -180,6 +188,10 @@
     <message>
         <source>Choose a Game Folder</source>
         <translation>Choisir le dossier du jeu</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Importer une config</translation>
     </message>
 </context>
 <context>
@@ -264,6 +276,12 @@ The file&apos;s own alias text was taken back as it was.</source>
         <translation>
 Le texte d&apos;alias propre au fichier a été repris tel quel.</translation>
     </message>
+    <message>
+        <source>
+The file was read as UTF-16 text.</source>
+        <translation>
+Le fichier a été lu comme texte UTF-16.</translation>
+    </message>
 </context>
 <context>
     <name>KeyCapture</name>
@@ -331,7 +349,7 @@ Le texte d&apos;alias propre au fichier a été repris tel quel.</translation>
     </message>
     <message>
         <source>Swap: %1 gets (none), as %2 has no key now</source>
-        <translation>Échanger : %1 reçoit (aucune), car %2 n'a pas de touche</translation>
+        <translation>Échanger : %1 reçoit (aucune), car %2 n&apos;a pas de touche</translation>
     </message>
     <message>
         <source>.
@@ -378,7 +396,7 @@ Le texte d&apos;alias propre au fichier a été repris tel quel.</translation>
     </message>
     <message>
         <source>No game binds this key.</source>
-        <translation>Aucun jeu n'utilise cette touche.</translation>
+        <translation>Aucun jeu n&apos;utilise cette touche.</translation>
     </message>
     <message>
         <source>%1 cannot bind this key.</source>
@@ -402,11 +420,11 @@ Le texte d&apos;alias propre au fichier a été repris tel quel.</translation>
     </message>
     <message>
         <source>Click a key to bind it; rest the pointer on a key for its commands.</source>
-        <translation>Cliquez sur une touche pour l'assigner ; survolez-la pour voir ses commandes.</translation>
+        <translation>Cliquez sur une touche pour l&apos;assigner ; survolez-la pour voir ses commandes.</translation>
     </message>
     <message>
         <source>Save Picture...</source>
-        <translation>Enregistrer l'image...</translation>
+        <translation>Enregistrer l&apos;image...</translation>
     </message>
     <message>
         <source>%1 binds:</source>
@@ -420,7 +438,7 @@ Remplacer : %1 reçoit (aucune).</translation>
     </message>
     <message>
         <source>The picture could not be saved to %1.</source>
-        <translation>L'image n'a pas pu être enregistrée dans %1.</translation>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée dans %1.</translation>
     </message>
     <message>
         <source>Keyboard Map</source>
@@ -1205,18 +1223,18 @@ Remplacer : %1 reçoit (aucune).</translation>
         <source>The file &quot;%1&quot; already exists.
 Do you wish to overwrite the file?</source>
         <translation>Le fichier « %1 » existe déjà.
-Voulez-vous l'écraser ?</translation>
+Voulez-vous l&apos;écraser ?</translation>
     </message>
 </context>
 <context>
     <name>SaveToGame</name>
     <message>
         <source>Quake runs autoexec.cfg at every start, after config.cfg (through quake.rc: the original engine, QuakeSpasm, vkQuake, Ironwail, DarkPlaces).</source>
-        <translation>Quake exécute autoexec.cfg à chaque démarrage, après config.cfg (via quake.rc : moteur d'origine, QuakeSpasm, vkQuake, Ironwail, DarkPlaces).</translation>
+        <translation>Quake exécute autoexec.cfg à chaque démarrage, après config.cfg (via quake.rc : moteur d&apos;origine, QuakeSpasm, vkQuake, Ironwail, DarkPlaces).</translation>
     </message>
     <message>
         <source>Quake II runs autoexec.cfg at every start, after config.cfg (the original engine from the game&apos;s own baseq2 only; Yamagi Quake II and Q2PRO also from their own folder).</source>
-        <translation>Quake II exécute autoexec.cfg à chaque démarrage, après config.cfg (le moteur d'origine seulement depuis le baseq2 du jeu ; Yamagi Quake II et Q2PRO aussi depuis leur propre dossier).</translation>
+        <translation>Quake II exécute autoexec.cfg à chaque démarrage, après config.cfg (le moteur d&apos;origine seulement depuis le baseq2 du jeu ; Yamagi Quake II et Q2PRO aussi depuis leur propre dossier).</translation>
     </message>
     <message>
         <source>Half-Life runs autoexec.cfg at every start, after config.cfg (through valve.rc: Steam&apos;s engine and Xash3D).</source>
@@ -1224,7 +1242,7 @@ Voulez-vous l'écraser ?</translation>
     </message>
     <message>
         <source>Quake III Arena runs autoexec.cfg at every start, after q3config.cfg (the original engine and ioquake3).</source>
-        <translation>Quake III Arena exécute autoexec.cfg à chaque démarrage, après q3config.cfg (moteur d'origine et ioquake3).</translation>
+        <translation>Quake III Arena exécute autoexec.cfg à chaque démarrage, après q3config.cfg (moteur d&apos;origine et ioquake3).</translation>
     </message>
     <message>
         <source>  (game files)</source>
@@ -1288,7 +1306,7 @@ Anciennes sauvegardes supprimées (les %1 plus récentes sont conservées) :
     </message>
     <message>
         <source>The game does not run %1 by itself. Add this line to %2, or type it in the game&apos;s console: %3</source>
-        <translation>Le jeu n'exécute pas %1 de lui-même. Ajoutez cette ligne à %2 ou tapez-la dans la console du jeu : %3</translation>
+        <translation>Le jeu n&apos;exécute pas %1 de lui-même. Ajoutez cette ligne à %2 ou tapez-la dans la console du jeu : %3</translation>
     </message>
     <message>
         <source>Chosen: %1</source>
@@ -1296,7 +1314,7 @@ Anciennes sauvegardes supprimées (les %1 plus récentes sont conservées) :
     </message>
     <message>
         <source>&quot;%1&quot; is not a file name: type a name without a folder, colon or quotes.</source>
-        <translation>« %1 » n'est pas un nom de fichier : tapez un nom sans dossier, deux-points ni guillemets.</translation>
+        <translation>« %1 » n&apos;est pas un nom de fichier : tapez un nom sans dossier, deux-points ni guillemets.</translation>
     </message>
     <message>
         <source>%1 writes %2 itself when it quits, over what is saved here. Save anyway?</source>
@@ -1306,7 +1324,7 @@ Anciennes sauvegardes supprimées (les %1 plus récentes sont conservées) :
         <source>
 Nothing in the folder was changed.</source>
         <translation>
-Rien n'a été modifié dans le dossier.</translation>
+Rien n&apos;a été modifié dans le dossier.</translation>
     </message>
     <message>
         <source>The %1 config was saved as:
@@ -1368,7 +1386,7 @@ Ajoutez cette ligne à %1 ou tapez-la dans la console du jeu :
         <source>Put the backup of %1 back as %2?
 The current %2 is kept as a backup first.</source>
         <translation>Remettre la sauvegarde du %1 en tant que %2 ?
-Le %2 actuel est d'abord sauvegardé.</translation>
+Le %2 actuel est d&apos;abord sauvegardé.</translation>
     </message>
     <message>
         <source>%1 was restored from the backup of %2.</source>
@@ -1394,16 +1412,8 @@ Le %2 actuel est d'abord sauvegardé.</translation>
         <translation>Rocket jump tant que R est enfoncé (lance-roquettes en main)</translation>
     </message>
     <message>
-        <source>Demo recording on and off with F11 (demos/mydemo.dm2)</source>
-        <translation>Enregistrement de démo activé/désactivé avec F11 (demos/mydemo.dm2)</translation>
-    </message>
-    <message>
         <source>Quick say: F8 to everyone, F9 to your team</source>
         <translation>Message rapide : F8 à tous, F9 à l&apos;équipe</translation>
-    </message>
-    <message>
-        <source>Demo recording on and off with F11 (mydemo.dem)</source>
-        <translation>Enregistrement de démo activé/désactivé avec F11 (mydemo.dem)</translation>
     </message>
     <message>
         <source>Duck jump while X is held</source>
@@ -1414,16 +1424,24 @@ Le %2 actuel est d'abord sauvegardé.</translation>
         <translation>Zoom activé/désactivé avec Z</translation>
     </message>
     <message>
-        <source>Demo recording on and off with F9 (demo0000, demo0001 ...)</source>
-        <translation>Enregistrement de démo activé/désactivé avec F9 (demo0000, demo0001 ...)</translation>
-    </message>
-    <message>
         <source>Rocket jump on R: look down, jump and fire (rocket launcher in hand)</source>
         <translation>Rocket jump sur R : regarder en bas, sauter et tirer (lance-roquettes en main)</translation>
     </message>
     <message>
         <source>Insert Snippet</source>
         <translation>Insérer un extrait</translation>
+    </message>
+    <message>
+        <source>Demo recording: F11 starts (demos/mydemo.dm2), F12 stops</source>
+        <translation>Enregistrement de démo : F11 démarre (demos/mydemo.dm2), F12 arrête</translation>
+    </message>
+    <message>
+        <source>Demo recording: F11 starts (mydemo.dem), F12 stops</source>
+        <translation>Enregistrement de démo : F11 démarre (mydemo.dem), F12 arrête</translation>
+    </message>
+    <message>
+        <source>Demo recording: F9 starts (demo0000, demo0001 ...), F10 stops</source>
+        <translation>Enregistrement de démo : F9 démarre (demo0000, demo0001 ...), F10 arrête</translation>
     </message>
 </context>
 <context>
@@ -1491,11 +1509,11 @@ Le %2 actuel est d'abord sauvegardé.</translation>
     <name>Unsaved</name>
     <message>
         <source>the import</source>
-        <translation>l'importation</translation>
+        <translation>l&apos;importation</translation>
     </message>
     <message>
         <source>the editor</source>
-        <translation>l'éditeur</translation>
+        <translation>l&apos;éditeur</translation>
     </message>
     <message>
         <source>The text of %1 has changed.
@@ -1503,7 +1521,7 @@ Le %2 actuel est d'abord sauvegardé.</translation>
 Save it before %2?</source>
         <translation>Le texte dans %1 a changé.
 
-L'enregistrer avant %2 ?</translation>
+L&apos;enregistrer avant %2 ?</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1519,7 +1537,7 @@ L'enregistrer avant %2 ?</translation>
     </message>
     <message>
         <source>you open another file</source>
-        <translation>d'ouvrir un autre fichier</translation>
+        <translation>d&apos;ouvrir un autre fichier</translation>
     </message>
     <message>
         <source>you close it</source>
@@ -1548,7 +1566,7 @@ Les enregistrer par défaut avant %2 ?</translation>
     <message>
         <source>The defaults of %1 could not be saved in &quot;%2&quot;.
 %3</source>
-        <translation>Les réglages par défaut de %1 n'ont pas pu être enregistrés dans « %2 ».
+        <translation>Les réglages par défaut de %1 n&apos;ont pas pu être enregistrés dans « %2 ».
 %3</translation>
     </message>
 </context>

@@ -11,6 +11,14 @@
         <source>Replace the settings of %1 with the game&apos;s own values? The keys stay as they are.</source>
         <translation>Zastąpić ustawienia gry %1 wartościami samej gry? Klawisze pozostaną bez zmian.</translation>
     </message>
+    <message>
+        <source>Most lines of &quot;%1&quot; are no command %2 knows: it may not be a config.
+
+Import it anyway?</source>
+        <translation>Większość wierszy w „%1” to nie polecenia znane %2: to może nie być config.
+
+Zaimportować mimo to?</translation>
+    </message>
 </context>
 <context>
     <name>ConfigEditor</name>
@@ -181,6 +189,10 @@
         <source>Choose a Game Folder</source>
         <translation>Wybierz folder gry</translation>
     </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Import configu</translation>
+    </message>
 </context>
 <context>
     <name>FileProblem</name>
@@ -263,6 +275,12 @@ Config najpierw czyści bindy gry (unbindall), tak jak plik.</translation>
 The file&apos;s own alias text was taken back as it was.</source>
         <translation>
 Własny tekst aliasów pliku przejęto bez zmian.</translation>
+    </message>
+    <message>
+        <source>
+The file was read as UTF-16 text.</source>
+        <translation>
+Plik został odczytany jako tekst UTF-16.</translation>
     </message>
 </context>
 <context>
@@ -1394,16 +1412,8 @@ Obecny %2 zostanie najpierw zachowany jako kopia.</translation>
         <translation>Rocket jump, dopóki trzymasz R (wyrzutnia rakiet w ręku)</translation>
     </message>
     <message>
-        <source>Demo recording on and off with F11 (demos/mydemo.dm2)</source>
-        <translation>Nagrywanie dema wł./wył. pod F11 (demos/mydemo.dm2)</translation>
-    </message>
-    <message>
         <source>Quick say: F8 to everyone, F9 to your team</source>
         <translation>Szybki czat: F8 do wszystkich, F9 do drużyny</translation>
-    </message>
-    <message>
-        <source>Demo recording on and off with F11 (mydemo.dem)</source>
-        <translation>Nagrywanie dema wł./wył. pod F11 (mydemo.dem)</translation>
     </message>
     <message>
         <source>Duck jump while X is held</source>
@@ -1414,16 +1424,24 @@ Obecny %2 zostanie najpierw zachowany jako kopia.</translation>
         <translation>Zoom wł./wył. pod Z</translation>
     </message>
     <message>
-        <source>Demo recording on and off with F9 (demo0000, demo0001 ...)</source>
-        <translation>Nagrywanie dema wł./wył. pod F9 (demo0000, demo0001 ...)</translation>
-    </message>
-    <message>
         <source>Rocket jump on R: look down, jump and fire (rocket launcher in hand)</source>
         <translation>Rocket jump pod R: spójrz w dół, skocz i strzel (wyrzutnia rakiet w ręku)</translation>
     </message>
     <message>
         <source>Insert Snippet</source>
         <translation>Wstaw fragment</translation>
+    </message>
+    <message>
+        <source>Demo recording: F11 starts (demos/mydemo.dm2), F12 stops</source>
+        <translation>Nagrywanie dema: F11 start (demos/mydemo.dm2), F12 stop</translation>
+    </message>
+    <message>
+        <source>Demo recording: F11 starts (mydemo.dem), F12 stops</source>
+        <translation>Nagrywanie dema: F11 start (mydemo.dem), F12 stop</translation>
+    </message>
+    <message>
+        <source>Demo recording: F9 starts (demo0000, demo0001 ...), F10 stops</source>
+        <translation>Nagrywanie dema: F9 start (demo0000, demo0001 ...), F10 stop</translation>
     </message>
 </context>
 <context>

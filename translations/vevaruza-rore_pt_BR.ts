@@ -11,6 +11,14 @@
         <source>Replace the settings of %1 with the game&apos;s own values? The keys stay as they are.</source>
         <translation>Substituir as configurações de %1 pelos valores do próprio jogo? As teclas continuam como estão.</translation>
     </message>
+    <message>
+        <source>Most lines of &quot;%1&quot; are no command %2 knows: it may not be a config.
+
+Import it anyway?</source>
+        <translation>A maioria das linhas de &quot;%1&quot; não são comandos que %2 conhece: talvez não seja uma config.
+
+Importar mesmo assim?</translation>
+    </message>
 </context>
 <context>
     <name>ConfigEditor</name>
@@ -181,6 +189,10 @@
         <source>Choose a Game Folder</source>
         <translation>Escolher pasta do jogo</translation>
     </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Importar config</translation>
+    </message>
 </context>
 <context>
     <name>FileProblem</name>
@@ -263,6 +275,12 @@ A config apaga primeiro os binds do jogo (unbindall), como o arquivo fazia.</tra
 The file&apos;s own alias text was taken back as it was.</source>
         <translation>
 O texto de alias do próprio arquivo foi recuperado como estava.</translation>
+    </message>
+    <message>
+        <source>
+The file was read as UTF-16 text.</source>
+        <translation>
+O arquivo foi lido como texto UTF-16.</translation>
     </message>
 </context>
 <context>
@@ -1394,16 +1412,8 @@ O %2 atual é guardado antes como backup.</translation>
         <translation>Rocket jump enquanto R estiver pressionado (lança-foguetes na mão)</translation>
     </message>
     <message>
-        <source>Demo recording on and off with F11 (demos/mydemo.dm2)</source>
-        <translation>Gravação de demo liga/desliga com F11 (demos/mydemo.dm2)</translation>
-    </message>
-    <message>
         <source>Quick say: F8 to everyone, F9 to your team</source>
         <translation>Chat rápido: F8 para todos, F9 para a equipe</translation>
-    </message>
-    <message>
-        <source>Demo recording on and off with F11 (mydemo.dem)</source>
-        <translation>Gravação de demo liga/desliga com F11 (mydemo.dem)</translation>
     </message>
     <message>
         <source>Duck jump while X is held</source>
@@ -1414,16 +1424,24 @@ O %2 atual é guardado antes como backup.</translation>
         <translation>Zoom liga/desliga com Z</translation>
     </message>
     <message>
-        <source>Demo recording on and off with F9 (demo0000, demo0001 ...)</source>
-        <translation>Gravação de demo liga/desliga com F9 (demo0000, demo0001 ...)</translation>
-    </message>
-    <message>
         <source>Rocket jump on R: look down, jump and fire (rocket launcher in hand)</source>
         <translation>Rocket jump no R: olhar para baixo, pular e atirar (lança-foguetes na mão)</translation>
     </message>
     <message>
         <source>Insert Snippet</source>
         <translation>Inserir trecho</translation>
+    </message>
+    <message>
+        <source>Demo recording: F11 starts (demos/mydemo.dm2), F12 stops</source>
+        <translation>Gravação de demo: F11 inicia (demos/mydemo.dm2), F12 para</translation>
+    </message>
+    <message>
+        <source>Demo recording: F11 starts (mydemo.dem), F12 stops</source>
+        <translation>Gravação de demo: F11 inicia (mydemo.dem), F12 para</translation>
+    </message>
+    <message>
+        <source>Demo recording: F9 starts (demo0000, demo0001 ...), F10 stops</source>
+        <translation>Gravação de demo: F9 inicia (demo0000, demo0001 ...), F10 para</translation>
     </message>
 </context>
 <context>

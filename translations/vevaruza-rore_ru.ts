@@ -11,6 +11,14 @@
         <source>Replace the settings of %1 with the game&apos;s own values? The keys stay as they are.</source>
         <translation>Заменить настройки %1 значениями самой игры? Клавиши останутся как есть.</translation>
     </message>
+    <message>
+        <source>Most lines of &quot;%1&quot; are no command %2 knows: it may not be a config.
+
+Import it anyway?</source>
+        <translation>Большинство строк «%1» — не команды, известные %2: возможно, это не конфиг.
+
+Всё равно импортировать?</translation>
+    </message>
 </context>
 <context>
     <name>ConfigEditor</name>
@@ -181,6 +189,10 @@
         <source>Choose a Game Folder</source>
         <translation>Выбор папки игры</translation>
     </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Импорт конфига</translation>
+    </message>
 </context>
 <context>
     <name>FileProblem</name>
@@ -263,6 +275,12 @@ The config clears the game&apos;s binds first (unbindall), as the file did.</sou
 The file&apos;s own alias text was taken back as it was.</source>
         <translation>
 Собственный текст алиасов файла взят без изменений.</translation>
+    </message>
+    <message>
+        <source>
+The file was read as UTF-16 text.</source>
+        <translation>
+Файл прочитан как текст UTF-16.</translation>
     </message>
 </context>
 <context>
@@ -1394,16 +1412,8 @@ The current %2 is kept as a backup first.</source>
         <translation>Рокет-джамп, пока зажата R (ракетница в руках)</translation>
     </message>
     <message>
-        <source>Demo recording on and off with F11 (demos/mydemo.dm2)</source>
-        <translation>Запись демо вкл./выкл. на F11 (demos/mydemo.dm2)</translation>
-    </message>
-    <message>
         <source>Quick say: F8 to everyone, F9 to your team</source>
         <translation>Быстрый чат: F8 всем, F9 команде</translation>
-    </message>
-    <message>
-        <source>Demo recording on and off with F11 (mydemo.dem)</source>
-        <translation>Запись демо вкл./выкл. на F11 (mydemo.dem)</translation>
     </message>
     <message>
         <source>Duck jump while X is held</source>
@@ -1414,16 +1424,24 @@ The current %2 is kept as a backup first.</source>
         <translation>Зум вкл./выкл. на Z</translation>
     </message>
     <message>
-        <source>Demo recording on and off with F9 (demo0000, demo0001 ...)</source>
-        <translation>Запись демо вкл./выкл. на F9 (demo0000, demo0001 ...)</translation>
-    </message>
-    <message>
         <source>Rocket jump on R: look down, jump and fire (rocket launcher in hand)</source>
         <translation>Рокет-джамп на R: взгляд вниз, прыжок и выстрел (ракетница в руках)</translation>
     </message>
     <message>
         <source>Insert Snippet</source>
         <translation>Вставить фрагмент</translation>
+    </message>
+    <message>
+        <source>Demo recording: F11 starts (demos/mydemo.dm2), F12 stops</source>
+        <translation>Запись демо: F11 — старт (demos/mydemo.dm2), F12 — стоп</translation>
+    </message>
+    <message>
+        <source>Demo recording: F11 starts (mydemo.dem), F12 stops</source>
+        <translation>Запись демо: F11 — старт (mydemo.dem), F12 — стоп</translation>
+    </message>
+    <message>
+        <source>Demo recording: F9 starts (demo0000, demo0001 ...), F10 stops</source>
+        <translation>Запись демо: F9 — старт (demo0000, demo0001 ...), F10 — стоп</translation>
     </message>
 </context>
 <context>
