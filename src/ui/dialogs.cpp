@@ -213,19 +213,9 @@ void DefaultDialog::save() {
 
     const FilesResult saved = SaveGameDefaults(m_context.pages.page(game), folder);
     if (saved) return;
-    const auto names = [](const QStringList& paths) {
-        QStringList list;
-        for (const QString& path : paths)
-            list << QFileInfo(path).fileName();
-        return list.join(QStringLiteral(", "));
-    };
-    QString text = QStringLiteral("The defaults of %1 could not be saved in \"%2\".\n%3: %4\n")
-                       .arg(Latin(GameDefOf(game).name), QDir::toNativeSeparators(folder),
-                            QFileInfo(saved.failed).fileName(), saved.reason);
-    if (saved.changed.isEmpty())
-        text += QStringLiteral("No file was changed.");
-    else
-        text += QStringLiteral("Saved: %1. Not saved: %2.").arg(names(saved.changed), names(saved.unchanged));
+    const QString text = QStringLiteral("The defaults of %1 could not be saved in \"%2\".\n")
+                             .arg(Latin(GameDefOf(game).name), QDir::toNativeSeparators(folder)) +
+                         FilesResultText(saved);
     WarnAboutFile(m_context, this, text);
 }
 
