@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "paths.h"
+#include "textbox.h"
 #include "textfile.h"
 #include "twips.h"
 
@@ -109,7 +110,7 @@ ConfigEditor::ConfigEditor(AppContext& context, QWidget* parent)
     m_title->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_title->setGeometry(TwipsRect({5160, 480, 1935, 255}));
 
-    m_text = new QPlainTextEdit(this);
+    m_text = new TextBox(this);
     m_text->setObjectName(QStringLiteral("RichTextBox_Editor"));
     m_text->setGeometry(TwipsRect({120, 840, 6975, 4815}));
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -1,5 +1,6 @@
 #include "configpreview.h"
 
+#include "textbox.h"
 #include "textfile.h"
 #include "writer.h"
 
@@ -35,7 +36,7 @@ ConfigPreview::ConfigPreview(GamePages& pages, Game game, QAction* saveAs, QWidg
     setAttribute(Qt::WA_WindowPropagation);
     setModal(false);
 
-    m_view = new QPlainTextEdit(this);
+    m_view = new TextBox(this);
     m_view->setObjectName(QStringLiteral("Txt_Preview"));
     m_view->setReadOnly(true);
     m_view->setLineWrapMode(QPlainTextEdit::NoWrap);
