@@ -38,6 +38,19 @@ void WarnAboutFile(AppContext& context, QWidget* parent, const QString& text) {
     context.prompter.message(parent, Latin(ProgramTitle), text, Prompter::Icon::Warning);
 }
 
+void WarnAboutLoadProblems(AppContext& context, QWidget* parent, QStringList problems) {
+    if (problems.isEmpty()) return;
+    const qsizetype total = problems.size();
+    if (total > kMaxProblemLines) {
+        problems.resize(kMaxProblemLines);
+        problems += QStringLiteral("... and %1 more.").arg(total - kMaxProblemLines);
+    }
+    const QString text = QStringLiteral("Some saved defaults in \"%1\" could not be loaded:\n")
+                             .arg(QDir::toNativeSeparators(context.dataFolder)) +
+                         problems.join(QLatin1Char('\n'));
+    WarnAboutFile(context, parent, text);
+}
+
 bool AskOverwrite(AppContext& context, QWidget* parent) {
     return context.prompter.okCancel(parent, Latin(kOverwriteTitle), Latin(kOverwriteText));
 }
@@ -274,16 +287,7 @@ void DefaultFilesDialog::load() {
     }
     AppContext& context = m_context;
     finish();
-    if (problems.isEmpty()) return;
-    const qsizetype total = problems.size();
-    if (total > kMaxProblemLines) {
-        problems.resize(kMaxProblemLines);
-        problems += QStringLiteral("... and %1 more.").arg(total - kMaxProblemLines);
-    }
-    const QString text = QStringLiteral("Some saved defaults in \"%1\" could not be loaded:\n")
-                             .arg(QDir::toNativeSeparators(context.dataFolder)) +
-                         problems.join(QLatin1Char('\n'));
-    WarnAboutFile(context, context.mainWindow, text);
+    WarnAboutLoadProblems(context, context.mainWindow, problems);
 }
 
 void DefaultFilesDialog::remove() {
