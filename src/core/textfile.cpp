@@ -520,42 +520,52 @@ FileResult SaveFileInOneStep(const QString& path, const QByteArray& bytes) {
 }
 
 FolderLock::FolderLock(const QString& folder, int waitMs) {
+    const QDeadlineTimer deadline(waitMs);
+    // Short, uneven naps: many programs waiting on one folder take their turns quickly.
+    const auto nap = [] { QThread::usleep(500 + QRandomGenerator::global()->bounded(4000)); };
     m_file = std::make_unique<QLockFile>(InFolder(folder, QLatin1String(kLockName)));
-    // A lock left by a program that died is taken over; a live one's is never stale.
-    m_file->setStaleLockTime(0);
-    bool fileHeld = false;
-    bool fileOut = false; // the folder takes no lock file
+    // A lock file that a program which died had only just made holds no process to look for.
+    m_file->setStaleLockTime(5000);
 #ifdef Q_OS_UNIX
-    // The folder itself is locked too, for those who may not add a lock file to it.
+    // The folder itself is locked first, which needs no new file and ends with its holder.
     m_fd = ::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    bool folderHeld = m_fd < 0;
-#else
-    bool folderHeld = true;
-#endif
-    QDeadlineTimer deadline(waitMs);
-    while (true) {
-        if (!fileHeld && !fileOut) {
-            fileHeld = m_file->tryLock(0);
-            fileOut = !fileHeld && m_file->error() != QLockFile::LockFailedError;
+    while (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            ::close(m_fd);
+            m_fd = -1;
+        } else if (deadline.hasExpired()) {
+            m_state = State::Busy;
+            release();
+            return;
+        } else {
+            nap();
         }
-#ifdef Q_OS_UNIX
-        if (!folderHeld && (fileHeld || fileOut)) folderHeld = ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+    }
+    if (m_fd >= 0) {
+        // Every program takes the folder's lock before the lock file: one found now was left by a
+        // program that died.
+        bool held = m_file->tryLock(0);
+        if (!held && m_file->error() == QLockFile::LockFailedError && m_file->removeStaleLockFile())
+            held = m_file->tryLock(0);
+        if (!held) m_file.reset();
+        m_state = State::Held;
+        return;
+    }
 #endif
-        if ((fileHeld || fileOut) && folderHeld) break;
+    while (!m_file->tryLock(0)) {
+        if (m_file->error() != QLockFile::LockFailedError) {
+            m_file.reset();
+            m_state = State::Unavailable;
+            return;
+        }
         if (deadline.hasExpired()) {
             m_state = State::Busy;
             release();
             return;
         }
-        // Short, uneven naps: many programs waiting on one folder take their turns quickly.
-        QThread::usleep(500 + QRandomGenerator::global()->bounded(4000));
+        nap();
     }
-#ifdef Q_OS_UNIX
-    m_state = fileHeld || m_fd >= 0 ? State::Held : State::Unavailable;
-#else
-    m_state = fileHeld ? State::Held : State::Unavailable;
-#endif
-    if (!fileHeld) m_file.reset();
+    m_state = State::Held;
 }
 
 FolderLock::~FolderLock() {

@@ -65,7 +65,8 @@ struct FilesResult {
 QString FilesResultText(const FilesResult& result);
 
 // Held while a set of files in one folder is saved or read, so that two programs never interleave:
-// a lock file in the folder (and on Unix a lock on the folder itself, which needs no new file).
+// on Unix a lock on the folder itself (which needs no new file and ends with its holder), then a
+// lock file in the folder.
 class FolderLock {
   public:
     enum class State {
