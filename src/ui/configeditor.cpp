@@ -72,6 +72,29 @@ public:
 constexpr qsizetype kShownAtOnce = qsizetype(1) << 20;
 constexpr qsizetype kSlice = qsizetype(1) << 17;
 
+// Where a slice of about `size` bytes from `start` ends: after a line end, or where CR LF is not cut.
+qsizetype SliceEnd(const QByteArray& bytes, qsizetype start, qsizetype size) {
+    if (start + size >= bytes.size()) return bytes.size();
+    const qsizetype line = bytes.lastIndexOf('\n', start + size - 1);
+    if (line >= start) return line + 1;
+    qsizetype end = start + size;
+    if (bytes[end - 1] == '\r' && bytes[end] == '\n') ++end;
+    return end;
+}
+
+// Bytes [start, end) as the editor's text: windows-1252, every line end an LF.
+QString DecodedSlice(const QByteArray& bytes, qsizetype start, qsizetype end) {
+    QString text = DecodeWindows1252(QByteArray::fromRawData(bytes.constData() + start, end - start));
+    UnifyLineEnds(text);
+    return text;
+}
+
+QString TooLargeForTheEditor() {
+    return QStringLiteral("The file is larger than the %1 MB (%2 bytes) the editor opens; configs are a few kilobytes.")
+        .arg(kEditorSizeLimit / (1024 * 1024))
+        .arg(kEditorSizeLimit);
+}
+
 // A large text leaves its lines in many small heap blocks; hand them back to the system.
 void ReleaseFreedMemory() {
 #if defined(__GLIBC__)
@@ -139,27 +162,28 @@ bool ConfigEditor::openInEditor(const QString& path, const QString& title) {
     QString failure;
     {
         const BusyCursor busy;
-        QFile file(path);
+        QFile file;
         QByteArray bytes;
-        if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
-        if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-            failure = file.errorString();
+        if (const FileResult opened = OpenForReading(file, path); !opened) {
+            failure = opened.reason;
+        } else if (file.size() > kEditorSizeLimit) {
+            failure = TooLargeForTheEditor();
         } else {
-            QString text = DecodeWindows1252(bytes);
-            bytes = QByteArray();
-            UnifyLineEnds(text);
+            bytes = file.read(kEditorSizeLimit + 1);
+            if (file.error() != QFileDevice::NoError) failure = file.errorString();
+            else if (bytes.size() > kEditorSizeLimit) failure = TooLargeForTheEditor();
+        }
+        if (failure.isNull()) {
             stopFill();
-            if (text.size() <= kShownAtOnce) {
-                m_text->setPlainText(text);
-            } else {
-                const qsizetype cut = text.lastIndexOf(QLatin1Char('\n'), kShownAtOnce) + 1;
-                const qsizetype shown = cut > 0 ? cut : kShownAtOnce;
+            // Only the bytes are kept whole; each slice is decoded as it goes in.
+            const qsizetype shown = bytes.size() <= kShownAtOnce ? bytes.size() : SliceEnd(bytes, 0, kShownAtOnce);
+            if (shown < bytes.size()) {
                 // The slices are the file's, not the user's: they are no steps to undo.
                 m_text->document()->setUndoRedoEnabled(false);
-                m_text->setPlainText(text.left(shown));
-                m_rest = std::move(text);
+                m_rest = std::move(bytes);
                 m_restAt = shown;
             }
+            m_text->setPlainText(DecodedSlice(m_rest.isNull() ? bytes : m_rest, 0, shown));
         }
     }
     if (!failure.isNull()) {
@@ -178,11 +202,11 @@ bool ConfigEditor::openInEditor(const QString& path, const QString& title) {
 }
 
 void ConfigEditor::fillSlice() {
-    const qsizetype count = std::min(kSlice, m_rest.size() - m_restAt);
+    const qsizetype sliceEnd = SliceEnd(m_rest, m_restAt, kSlice);
     QTextCursor end(m_text->document());
     end.movePosition(QTextCursor::End);
-    end.insertText(m_rest.mid(m_restAt, count));
-    m_restAt += count;
+    end.insertText(DecodedSlice(m_rest, m_restAt, sliceEnd));
+    m_restAt = sliceEnd;
     if (m_restAt >= m_rest.size()) stopFill();
 }
 
@@ -191,14 +215,18 @@ void ConfigEditor::completeFill() {
     const BusyCursor busy;
     QTextCursor end(m_text->document());
     end.movePosition(QTextCursor::End);
-    end.insertText(m_rest.mid(m_restAt));
+    while (m_restAt < m_rest.size()) {
+        const qsizetype sliceEnd = SliceEnd(m_rest, m_restAt, kSlice);
+        end.insertText(DecodedSlice(m_rest, m_restAt, sliceEnd));
+        m_restAt = sliceEnd;
+    }
     stopFill();
 }
 
 void ConfigEditor::stopFill() {
     if (!isFilling()) return;
     m_fill->stop();
-    m_rest = QString();
+    m_rest = QByteArray();
     m_restAt = 0;
     m_text->document()->setUndoRedoEnabled(true);
     QApplication::restoreOverrideCursor();

@@ -14,6 +14,10 @@ namespace vr {
 // lower-cased, each part without leading and trailing blanks (AUTOEXEC.CFG -> Autoexec.cfg).
 QString FileTitleCaption(const QString& title);
 
+// Configs are a few kilobytes; a larger file than this is refused, which keeps the memory a file
+// takes under four times its size.
+inline constexpr qint64 kEditorSizeLimit = 16 * 1024 * 1024;
+
 // Frame_Editor: a plain-text editor shown in place of the game tabs. It starts hidden, shows
 // itself when a file is opened and hides itself on Close; the main window follows its signals.
 class ConfigEditor : public QGroupBox {
@@ -21,9 +25,9 @@ class ConfigEditor : public QGroupBox {
 public:
     explicit ConfigEditor(AppContext& context, QWidget* parent = nullptr);
 
-    // Shows the file, read as windows-1252 text; false (and nothing changed) when it cannot be read.
-    // A large file shows its beginning at once and the rest follows in slices while the window
-    // stays usable; Save waits for the rest, Close drops it.
+    // Shows the file, read as windows-1252 text; false (and nothing changed) when it cannot be read
+    // or is larger than kEditorSizeLimit. A large file shows its beginning at once and the rest
+    // follows in slices while the window stays usable; Save waits for the rest, Close drops it.
     bool openInEditor(const QString& path, const QString& title);
     bool isFilling() const { return !m_rest.isNull(); }
 
@@ -45,7 +49,7 @@ private:
     QPlainTextEdit* m_text;
     QLabel* m_title;
     QTimer* m_fill;
-    QString m_rest; // the whole text of a file still being filled in; null when none is
+    QByteArray m_rest; // the whole file still being filled in; null when none is
     qsizetype m_restAt = 0;
 };
 
