@@ -82,8 +82,10 @@ TEST_F(CliImport, AFileThatCannotBeReadSavesNothing) {
         WriteAll(QDir(Data()).filePath(DefaultFileName(game)), old);
     QByteArray binary("bind w +forward\n\0\0", 18);
     WriteAll(Path(QStringLiteral("binary.cfg")), binary);
+    // An empty file would give a blank page over the user's defaults.
+    WriteAll(Path(QStringLiteral("empty.cfg")), "");
     const QString cases[] = {Path(QStringLiteral("missing.cfg")), dir.path(),
-                             Path(QStringLiteral("binary.cfg"))};
+                             Path(QStringLiteral("binary.cfg")), Path(QStringLiteral("empty.cfg"))};
     for (const QString& file : cases) {
         const Finished run =
             Cli({QStringLiteral("import"), QStringLiteral("quake"), file, QStringLiteral("--data"), Data()});
@@ -92,6 +94,21 @@ TEST_F(CliImport, AFileThatCannotBeReadSavesNothing) {
         EXPECT_EQ(ReadAll(QDir(Data()).filePath(DefaultFileName(Game::Quake))), old);
         EXPECT_FALSE(QFile::exists(QDir(Data()).filePath(NumericFileName(Game::Quake))));
     }
+}
+
+// 1 MB of lines for the alias text: LF becomes CR LF, and the Alias file would be more than the
+// loader takes back.
+TEST_F(CliImport, DefaultsTheLoaderCannotTakeBackAreNotSaved) {
+    QByteArray lines;
+    while (lines.size() < 1'000'000)
+        lines += "say x\n";
+    WriteAll(Path(QStringLiteral("long.cfg")), lines);
+    const Finished run = Cli({QStringLiteral("import"), QStringLiteral("quake"), Path(QStringLiteral("long.cfg")),
+                              QStringLiteral("--data"), Data()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("Alias.q_1: the alias text is")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("No file was changed.")) << run.err.toStdString();
+    EXPECT_TRUE(QDir(Data()).isEmpty());
 }
 
 TEST_F(CliImport, WrongUsageExitsWithTwo) {

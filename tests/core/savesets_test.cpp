@@ -303,6 +303,29 @@ TEST_F(FullDisk, NothingChangesInEitherFolderKind) {
     ::chmod(QFile::encodeName(data).constData(), 0755);
 }
 
+// A file system mounted read-only says so, for a single file and for a set.
+TEST_F(FullDisk, AReadOnlyMountIsNamed) {
+    const QString data = QDir(disk).filePath(QStringLiteral("data"));
+    ASSERT_TRUE(QDir().mkpath(data));
+    GamePages pages;
+    ApplyInitialSelections(pages);
+    ASSERT_TRUE(SaveGameDefaults(pages.page(Game::Quake), data).ok);
+    const QString out = QDir(disk).filePath(QStringLiteral("autoexec.cfg"));
+    WriteAll(out, "old\r\n");
+    ASSERT_EQ(::mount("tmpfs", QFile::encodeName(disk).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    WriteAll(dir.filePath(QStringLiteral("a.cfg")), kSources[0]);
+    const QStringList cases[] = {
+        {QStringLiteral("config"), QStringLiteral("quake"), QStringLiteral("--output"), out},
+        Import(dir.filePath(QStringLiteral("a.cfg")), data),
+    };
+    for (const QStringList& args : cases) {
+        const Outcome run = RunProgram(QStringLiteral(VR_CLI), args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains("Read-only file system")) << run.err.toStdString();
+    }
+    EXPECT_EQ(ReadAll(out), "old\r\n");
+}
+
 // In a folder that takes no new file, a write that fails half-way (a file size limit) puts the
 // old bytes back.
 TEST_F(FullDisk, AFailedWriteInPlaceIsPutBack) {
