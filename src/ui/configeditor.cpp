@@ -72,23 +72,6 @@ public:
 constexpr qsizetype kShownAtOnce = qsizetype(1) << 20;
 constexpr qsizetype kSlice = qsizetype(1) << 17;
 
-// Where a slice of about `size` bytes from `start` ends: after a line end, or where CR LF is not cut.
-qsizetype SliceEnd(const QByteArray& bytes, qsizetype start, qsizetype size) {
-    if (start + size >= bytes.size()) return bytes.size();
-    const qsizetype line = bytes.lastIndexOf('\n', start + size - 1);
-    if (line >= start) return line + 1;
-    qsizetype end = start + size;
-    if (bytes[end - 1] == '\r' && bytes[end] == '\n') ++end;
-    return end;
-}
-
-// Bytes [start, end) as the editor's text: windows-1252, every line end an LF.
-QString DecodedSlice(const QByteArray& bytes, qsizetype start, qsizetype end) {
-    QString text = DecodeWindows1252(QByteArray::fromRawData(bytes.constData() + start, end - start));
-    UnifyLineEnds(text);
-    return text;
-}
-
 QString TooLargeForTheEditor() {
     return QStringLiteral("The file is larger than the %1 MB (%2 bytes) the editor opens; configs are a few kilobytes.")
         .arg(kEditorSizeLimit / (1024 * 1024))
@@ -158,32 +141,34 @@ void ConfigEditor::openFile() {
     openInEditor(choice.path, choice.title);
 }
 
+ConfigEditor::~ConfigEditor() = default;
+
 bool ConfigEditor::openInEditor(const QString& path, const QString& title) {
     QString failure;
     {
         const BusyCursor busy;
-        QFile file;
-        QByteArray bytes;
-        if (const FileResult opened = OpenForReading(file, path); !opened) {
+        auto file = std::make_unique<QFile>();
+        if (const FileResult opened = OpenForReading(*file, path); !opened)
             failure = opened.reason;
-        } else if (file.size() > kEditorSizeLimit) {
+        else if (file->size() > kEditorSizeLimit)
             failure = TooLargeForTheEditor();
-        } else {
-            bytes = file.read(kEditorSizeLimit + 1);
-            if (file.error() != QFileDevice::NoError) failure = file.errorString();
-            else if (bytes.size() > kEditorSizeLimit) failure = TooLargeForTheEditor();
-        }
         if (failure.isNull()) {
             stopFill();
-            // Only the bytes are kept whole; each slice is decoded as it goes in.
-            const qsizetype shown = bytes.size() <= kShownAtOnce ? bytes.size() : SliceEnd(bytes, 0, kShownAtOnce);
-            if (shown < bytes.size()) {
-                // The slices are the file's, not the user's: they are no steps to undo.
-                m_text->document()->setUndoRedoEnabled(false);
-                m_rest = std::move(bytes);
-                m_restAt = shown;
+            // The file is read and decoded a slice at a time; the document takes far less by slices
+            // than in one piece. The slices are the file's, not the user's: they are no steps to undo.
+            m_text->document()->setUndoRedoEnabled(false);
+            m_read = 0;
+            bool more = true;
+            while (more && m_read < kShownAtOnce)
+                more = insertSlice(*file);
+            if (m_read == 0) m_text->setPlainText(QString());
+            if (file->error() != QFileDevice::NoError) {
+                failure = file->errorString();
+                m_text->clear();
+            } else if (more) {
+                m_source = std::move(file);
             }
-            m_text->setPlainText(DecodedSlice(m_rest.isNull() ? bytes : m_rest, 0, shown));
+            if (!isFilling()) m_text->document()->setUndoRedoEnabled(true);
         }
     }
     if (!failure.isNull()) {
@@ -201,24 +186,40 @@ bool ConfigEditor::openInEditor(const QString& path, const QString& title) {
     return true;
 }
 
+bool ConfigEditor::insertSlice(QFile& file) {
+    const bool first = m_read == 0;
+    QByteArray bytes = file.read(std::min(kSlice, kEditorSizeLimit - m_read));
+    // A CR LF is never cut in two.
+    if (bytes.endsWith('\r')) {
+        char next = 0;
+        if (file.peek(&next, 1) == 1 && next == '\n') bytes += file.read(1);
+    }
+    m_read += bytes.size();
+    const bool got = !bytes.isEmpty();
+    if (got) {
+        QString text = DecodeWindows1252(bytes);
+        bytes = QByteArray();
+        UnifyLineEnds(text);
+        // The first slice replaces what was there, the others follow it.
+        if (first) {
+            m_text->setPlainText(text);
+        } else {
+            QTextCursor end(m_text->document());
+            end.movePosition(QTextCursor::End);
+            end.insertText(text);
+        }
+    }
+    return got && m_read < kEditorSizeLimit && !file.atEnd();
+}
+
 void ConfigEditor::fillSlice() {
-    const qsizetype sliceEnd = SliceEnd(m_rest, m_restAt, kSlice);
-    QTextCursor end(m_text->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(DecodedSlice(m_rest, m_restAt, sliceEnd));
-    m_restAt = sliceEnd;
-    if (m_restAt >= m_rest.size()) stopFill();
+    if (!insertSlice(*m_source)) stopFill();
 }
 
 void ConfigEditor::completeFill() {
     if (!isFilling()) return;
     const BusyCursor busy;
-    QTextCursor end(m_text->document());
-    end.movePosition(QTextCursor::End);
-    while (m_restAt < m_rest.size()) {
-        const qsizetype sliceEnd = SliceEnd(m_rest, m_restAt, kSlice);
-        end.insertText(DecodedSlice(m_rest, m_restAt, sliceEnd));
-        m_restAt = sliceEnd;
+    while (insertSlice(*m_source)) {
     }
     stopFill();
 }
@@ -226,10 +227,10 @@ void ConfigEditor::completeFill() {
 void ConfigEditor::stopFill() {
     if (!isFilling()) return;
     m_fill->stop();
-    m_rest = QByteArray();
-    m_restAt = 0;
+    m_source.reset();
     m_text->document()->setUndoRedoEnabled(true);
     QApplication::restoreOverrideCursor();
+    ReleaseFreedMemory();
 }
 
 void ConfigEditor::closeEditor() {

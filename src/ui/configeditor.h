@@ -4,6 +4,9 @@
 
 #include <QGroupBox>
 
+#include <memory>
+
+class QFile;
 class QLabel;
 class QPlainTextEdit;
 class QTimer;
@@ -24,12 +27,13 @@ class ConfigEditor : public QGroupBox {
     Q_OBJECT
 public:
     explicit ConfigEditor(AppContext& context, QWidget* parent = nullptr);
+    ~ConfigEditor() override;
 
     // Shows the file, read as windows-1252 text; false (and nothing changed) when it cannot be read
     // or is larger than kEditorSizeLimit. A large file shows its beginning at once and the rest
     // follows in slices while the window stays usable; Save waits for the rest, Close drops it.
     bool openInEditor(const QString& path, const QString& title);
-    bool isFilling() const { return !m_rest.isNull(); }
+    bool isFilling() const { return m_source != nullptr; }
 
 public slots:
     void openFile();    // File > Open File (Ctrl+O) and the editor's own Open button
@@ -42,6 +46,7 @@ signals:
 
 private:
     void fillSlice();
+    bool insertSlice(QFile& file);
     void completeFill();
     void stopFill();
 
@@ -49,8 +54,8 @@ private:
     QPlainTextEdit* m_text;
     QLabel* m_title;
     QTimer* m_fill;
-    QByteArray m_rest; // the whole file still being filled in; null when none is
-    qsizetype m_restAt = 0;
+    std::unique_ptr<QFile> m_source; // the file still being filled in, read a slice at a time
+    qint64 m_read = 0;
 };
 
 } // namespace vr
