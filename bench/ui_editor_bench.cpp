@@ -1,6 +1,7 @@
-// The config editor with a 50 MB text file: opening it up to the first picture of the window, then
-// closing it, for short and long lines. The counters give the memory the process holds (resident
-// set) once the file is open and after Close, against the start.
+// The config editor with a text file as large as it opens: opening it up to the first picture of
+// the window, then closing it, for short and long lines. The counters give the memory the process
+// holds (resident set) once the file is open and after Close, against the start, and the highest it
+// rose to while the file came in, as a multiple of the file's size.
 
 #include "appcontext.h"
 #include "configeditor.h"
@@ -16,13 +17,15 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 using vr::bench::SilentPrompter;
 
-constexpr qint64 kFileSize = 50 * 1024 * 1024;
+constexpr qint64 kFileSize = vr::kEditorSizeLimit;
 
-// 50 MB of config-like lines of about `lineLength` bytes on average; QTextDocument's cost is by line.
+// A file of config-like lines of about `lineLength` bytes on average; QTextDocument's cost is by line.
 QString LargeFile(const QTemporaryDir& dir, int lineLength) {
     const QString path = dir.filePath(QStringLiteral("large.cfg"));
     static const char* const words[] = {"bind",        "alias",         "\"+attack\"", "+forward",
@@ -51,15 +54,28 @@ QString LargeFile(const QTemporaryDir& dir, int lineLength) {
     return path;
 }
 
-double ResidentMegabytes() {
+double StatusMegabytes(const QByteArray& field) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        if (line.startsWith(field)) return line.mid(field.size()).trimmed().split(' ').first().toDouble() / 1024.0;
     return -1;
 }
 
-void BM_EditorOpenAndClose50MB(benchmark::State& state) {
+double ResidentMegabytes() {
+    return StatusMegabytes("VmRSS:");
+}
+
+// The highest resident set since the last reset.
+double PeakMegabytes() {
+    return StatusMegabytes("VmHWM:");
+}
+void ResetPeak() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+}
+
+void BM_EditorOpenAndCloseAtTheLimit(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = LargeFile(dir, static_cast<int>(state.range(0)));
     SilentPrompter prompter;
@@ -79,8 +95,12 @@ void BM_EditorOpenAndClose50MB(benchmark::State& state) {
     QCoreApplication::processEvents();
     const double start = ResidentMegabytes();
 
-    double open = 0, closed = 0, closeSeconds = 0, filledSeconds = 0;
+    double open = 0, closed = 0, closeSeconds = 0, filledSeconds = 0, peak = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        ResetPeak();
+        const double before = ResidentMegabytes();
+        state.ResumeTiming();
         if (!editor.openInEditor(path, QStringLiteral("large.cfg")))
             state.SkipWithError("cannot open the file");
         benchmark::DoNotOptimize(window.grab()); // up to the first picture of the text
@@ -91,6 +111,7 @@ void BM_EditorOpenAndClose50MB(benchmark::State& state) {
             QCoreApplication::processEvents();
         filledSeconds = timer.elapsed() / 1000.0; // the rest of the file, while the window answers
         open = ResidentMegabytes();
+        peak = std::max(peak, PeakMegabytes() - before);
         timer.start();
         editor.closeEditor();
         QCoreApplication::processEvents();
@@ -104,8 +125,9 @@ void BM_EditorOpenAndClose50MB(benchmark::State& state) {
     state.counters["closed_over_start_MB"] = closed - start;
     state.counters["close_s"] = closeSeconds;
     state.counters["filled_after_s"] = filledSeconds;
+    state.counters["peak_over_file"] = peak / (double(kFileSize) / (1024 * 1024));
 }
-BENCHMARK(BM_EditorOpenAndClose50MB)
+BENCHMARK(BM_EditorOpenAndCloseAtTheLimit)
     ->ArgName("line_bytes")
     ->Arg(40)
     ->Arg(120)

@@ -113,22 +113,6 @@ Trotzdem importieren?</translation>
         <translation>speichern.</translation>
     </message>
     <message>
-        <source>The defaults of %1 could not be saved in &quot;%2&quot;.
-%3: %4
-</source>
-        <translation>Die Standardwerte von %1 konnten nicht in „%2“ gespeichert werden.
-%3: %4
-</translation>
-    </message>
-    <message>
-        <source>No file was changed.</source>
-        <translation>Keine Datei wurde geändert.</translation>
-    </message>
-    <message>
-        <source>Saved: %1. Not saved: %2.</source>
-        <translation>Gespeichert: %1. Nicht gespeichert: %2.</translation>
-    </message>
-    <message>
         <source>Load Default Settings</source>
         <translation>Standardeinstellungen laden</translation>
     </message>
@@ -160,6 +144,12 @@ Trotzdem importieren?</translation>
         <source>Some saved defaults in &quot;%1&quot; could not be loaded:
 </source>
         <translation>Einige gespeicherte Standardwerte in „%1“ konnten nicht geladen werden:
+</translation>
+    </message>
+    <message>
+        <source>The defaults of %1 could not be saved in &quot;%2&quot;.
+</source>
+        <translation>Die Standardwerte für %1 konnten nicht in „%2“ gespeichert werden.
 </translation>
     </message>
 </context>

@@ -113,22 +113,6 @@ Import it anyway?</source>
         <translation>como predet.</translation>
     </message>
     <message>
-        <source>The defaults of %1 could not be saved in &quot;%2&quot;.
-%3: %4
-</source>
-        <translation>No se pudieron guardar los valores predeterminados de %1 en «%2».
-%3: %4
-</translation>
-    </message>
-    <message>
-        <source>No file was changed.</source>
-        <translation>No se modificó ningún archivo.</translation>
-    </message>
-    <message>
-        <source>Saved: %1. Not saved: %2.</source>
-        <translation>Guardado: %1. No guardado: %2.</translation>
-    </message>
-    <message>
         <source>Load Default Settings</source>
         <translation>Cargar ajustes predeterminados</translation>
     </message>
@@ -160,6 +144,12 @@ Import it anyway?</source>
         <source>Some saved defaults in &quot;%1&quot; could not be loaded:
 </source>
         <translation>No se pudieron cargar algunos valores predeterminados de «%1»:
+</translation>
+    </message>
+    <message>
+        <source>The defaults of %1 could not be saved in &quot;%2&quot;.
+</source>
+        <translation>No se pudieron guardar los valores predeterminados de %1 en «%2».
 </translation>
     </message>
 </context>

@@ -15,9 +15,9 @@
         <source>Most lines of &quot;%1&quot; are no command %2 knows: it may not be a config.
 
 Import it anyway?</source>
-        <translation>La plupart des lignes de « %1 » ne sont pas des commandes que %2 connaît : ce n'est peut-être pas une config.
+        <translation>La plupart des lignes de « %1 » ne sont pas des commandes que %2 connaît : ce n&apos;est peut-être pas une config.
 
-L'importer quand même ?</translation>
+L&apos;importer quand même ?</translation>
     </message>
 </context>
 <context>
@@ -113,22 +113,6 @@ L'importer quand même ?</translation>
         <translation>par défaut.</translation>
     </message>
     <message>
-        <source>The defaults of %1 could not be saved in &quot;%2&quot;.
-%3: %4
-</source>
-        <translation>Les réglages par défaut de %1 n&apos;ont pas pu être enregistrés dans « %2 ».
-%3 : %4
-</translation>
-    </message>
-    <message>
-        <source>No file was changed.</source>
-        <translation>Aucun fichier n&apos;a été modifié.</translation>
-    </message>
-    <message>
-        <source>Saved: %1. Not saved: %2.</source>
-        <translation>Enregistré : %1. Non enregistré : %2.</translation>
-    </message>
-    <message>
         <source>Load Default Settings</source>
         <translation>Charger les réglages par défaut</translation>
     </message>
@@ -160,6 +144,12 @@ L'importer quand même ?</translation>
         <source>Some saved defaults in &quot;%1&quot; could not be loaded:
 </source>
         <translation>Certains réglages par défaut de « %1 » n&apos;ont pas pu être chargés :
+</translation>
+    </message>
+    <message>
+        <source>The defaults of %1 could not be saved in &quot;%2&quot;.
+</source>
+        <translation>Les valeurs par défaut de %1 n'ont pas pu être enregistrées dans « %2 ».
 </translation>
     </message>
 </context>

@@ -113,22 +113,6 @@ Zaimportować mimo to?</translation>
         <translation>jako domyślne.</translation>
     </message>
     <message>
-        <source>The defaults of %1 could not be saved in &quot;%2&quot;.
-%3: %4
-</source>
-        <translation>Nie udało się zapisać ustawień domyślnych gry %1 w „%2”.
-%3: %4
-</translation>
-    </message>
-    <message>
-        <source>No file was changed.</source>
-        <translation>Żaden plik nie został zmieniony.</translation>
-    </message>
-    <message>
-        <source>Saved: %1. Not saved: %2.</source>
-        <translation>Zapisano: %1. Nie zapisano: %2.</translation>
-    </message>
-    <message>
         <source>Load Default Settings</source>
         <translation>Wczytaj ustawienia domyślne</translation>
     </message>
@@ -160,6 +144,12 @@ Zaimportować mimo to?</translation>
         <source>Some saved defaults in &quot;%1&quot; could not be loaded:
 </source>
         <translation>Nie udało się wczytać części ustawień domyślnych z „%1”:
+</translation>
+    </message>
+    <message>
+        <source>The defaults of %1 could not be saved in &quot;%2&quot;.
+</source>
+        <translation>Nie udało się zapisać domyślnych ustawień %1 w „%2”.
 </translation>
     </message>
 </context>

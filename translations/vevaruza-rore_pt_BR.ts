@@ -113,22 +113,6 @@ Importar mesmo assim?</translation>
         <translation>como padrão.</translation>
     </message>
     <message>
-        <source>The defaults of %1 could not be saved in &quot;%2&quot;.
-%3: %4
-</source>
-        <translation>Não foi possível salvar os padrões de %1 em &quot;%2&quot;.
-%3: %4
-</translation>
-    </message>
-    <message>
-        <source>No file was changed.</source>
-        <translation>Nenhum arquivo foi alterado.</translation>
-    </message>
-    <message>
-        <source>Saved: %1. Not saved: %2.</source>
-        <translation>Salvo: %1. Não salvo: %2.</translation>
-    </message>
-    <message>
         <source>Load Default Settings</source>
         <translation>Carregar configurações padrão</translation>
     </message>
@@ -160,6 +144,12 @@ Importar mesmo assim?</translation>
         <source>Some saved defaults in &quot;%1&quot; could not be loaded:
 </source>
         <translation>Alguns padrões salvos em &quot;%1&quot; não puderam ser carregados:
+</translation>
+    </message>
+    <message>
+        <source>The defaults of %1 could not be saved in &quot;%2&quot;.
+</source>
+        <translation>Não foi possível salvar os padrões de %1 em &quot;%2&quot;.
 </translation>
     </message>
 </context>

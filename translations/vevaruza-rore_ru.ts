@@ -113,22 +113,6 @@ Import it anyway?</source>
         <translation>по умолч.</translation>
     </message>
     <message>
-        <source>The defaults of %1 could not be saved in &quot;%2&quot;.
-%3: %4
-</source>
-        <translation>Не удалось сохранить настройки по умолчанию для %1 в «%2».
-%3: %4
-</translation>
-    </message>
-    <message>
-        <source>No file was changed.</source>
-        <translation>Ни один файл не изменён.</translation>
-    </message>
-    <message>
-        <source>Saved: %1. Not saved: %2.</source>
-        <translation>Сохранено: %1. Не сохранено: %2.</translation>
-    </message>
-    <message>
         <source>Load Default Settings</source>
         <translation>Загрузка настроек по умолчанию</translation>
     </message>
@@ -160,6 +144,12 @@ Import it anyway?</source>
         <source>Some saved defaults in &quot;%1&quot; could not be loaded:
 </source>
         <translation>Не удалось загрузить некоторые сохранённые настройки из «%1»:
+</translation>
+    </message>
+    <message>
+        <source>The defaults of %1 could not be saved in &quot;%2&quot;.
+</source>
+        <translation>Не удалось сохранить настройки по умолчанию для %1 в «%2».
 </translation>
     </message>
 </context>

@@ -104,8 +104,8 @@ int ImportIntoDefaults(Game game, const QString& file, const QString& dataFolder
     GameSettings& page = pages.page(game);
     const ImportSummary summary = ImportOntoFreshPage(pages, game, read.config);
     if (const FilesResult saved = SaveGameDefaults(page, dataFolder); !saved) {
-        Print(stderr, QStringLiteral("%1: cannot save the defaults in %2: %3: %4\n")
-                          .arg(QLatin1String(kProgram), dataFolder, QFileInfo(saved.failed).fileName(), saved.reason));
+        Print(stderr, QStringLiteral("%1: cannot save the defaults in %2: %3\n")
+                          .arg(QLatin1String(kProgram), dataFolder, FilesResultText(saved)));
         return OutputFailed;
     }
     Print(stderr, ImportSummaryText(summary, QFileInfo(file).fileName(), game) + QLatin1Char('\n'));

@@ -245,6 +245,8 @@ struct ReadValue {
     QString text;
 };
 
+constexpr QLatin1String kOthersFile("the file belongs to another user; loaded all the same");
+
 QString Problem(const QString& file, int line, const QString& reason) {
     return QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(reason);
 }
@@ -293,6 +295,7 @@ std::optional<std::vector<ReadValue>> ReadNumeric(const QString& path, const QSt
         problems << Problem(name, 1, QStringLiteral("cannot be read: %1").arg(opened.reason));
         return std::nullopt;
     }
+    if (OwnedByAnotherUser(in)) problems << Problem(name, 1, kOthersFile);
     const int total = static_cast<int>(file.lines.size());
     std::vector<ReadValue> values(total);
     char buffer[kLineLimit + 3];
@@ -343,6 +346,7 @@ std::optional<QString> ReadAlias(const QString& path, const QString& name, QStri
         problems << Problem(name, 1, QStringLiteral("cannot be read: %1").arg(opened.reason));
         return std::nullopt;
     }
+    if (OwnedByAnotherUser(in)) problems << Problem(name, 1, kOthersFile);
     QByteArray bytes = in.read(kAliasLimit + 1);
     if (bytes.size() > kAliasLimit) {
         problems << Problem(name, 1, QStringLiteral("the file is larger than %1 bytes").arg(kAliasLimit));
@@ -483,11 +487,51 @@ QByteArray AliasFileText(const GameSettings& page) {
     return EncodeWindows1252(WithCrLf(page.text(kFiles[page.game()].alias)) + kCrLf);
 }
 
+namespace {
+
+// What the loader would refuse is not saved: a line or an Alias file over its limit.
+std::optional<FilesResult> OverTheLimits(const GameSettings& page, const QString& dataFolder,
+                                         const QByteArray& numeric, const QByteArray& alias,
+                                         const QStringList& paths) {
+    const auto refused = [&](const QString& file, const QString& reason) {
+        return FilesResult{false, InFolder(dataFolder, file), reason, {}, paths};
+    };
+    qsizetype start = 0;
+    for (int line = 1; start < numeric.size(); ++line) {
+        qsizetype end = numeric.indexOf("\r\n", start);
+        if (end < 0) end = numeric.size();
+        if (end - start > kLineLimit) {
+            const QString text = DecodeWindows1252(numeric.mid(start, 24));
+            return refused(NumericFileName(page.game()),
+                           QStringLiteral("the text \"%1...\" is %2 bytes long; a line of the defaults holds "
+                                          "at most %3 (line %4)")
+                               .arg(text)
+                               .arg(end - start)
+                               .arg(kLineLimit)
+                               .arg(line));
+        }
+        start = end + 2;
+    }
+    if (alias.size() > kAliasLimit)
+        return refused(AliasFileName(page.game()),
+                       QStringLiteral("the alias text is %1 bytes long as saved; the defaults hold at most %2")
+                           .arg(alias.size())
+                           .arg(kAliasLimit));
+    return std::nullopt;
+}
+
+} // namespace
+
 FileResult SaveNumericDefaults(const GameSettings& page, const QString& dataFolder) {
-    const QString numeric = NumericFileName(page.game());
-    const QString alias = AliasFileName(page.game());
-    const FilesResult saved = SaveFilesTogether({{InFolder(dataFolder, numeric), NumericFileText(page)},
-                                                 {InFolder(dataFolder, alias), AliasFileText(page)}});
+    const QString numeric = InFolder(dataFolder, NumericFileName(page.game()));
+    const QString alias = InFolder(dataFolder, AliasFileName(page.game()));
+    const QByteArray numericText = NumericFileText(page);
+    const QByteArray aliasText = AliasFileText(page);
+    FilesResult saved;
+    if (const auto refused = OverTheLimits(page, dataFolder, numericText, aliasText, {numeric, alias}))
+        saved = *refused;
+    else
+        saved = SaveFilesTogether(dataFolder, {{numeric, numericText}, {alias, aliasText}});
     if (!saved)
         return FileResult::failure(QFileInfo(saved.failed).fileName() + QLatin1String(": ") + saved.reason);
     return {};
@@ -495,17 +539,20 @@ FileResult SaveNumericDefaults(const GameSettings& page, const QString& dataFold
 
 FilesResult SaveGameDefaults(const GameSettings& page, const QString& dataFolder) {
     const Game game = page.game();
-    // The per-user data folder of an installed copy is made by its first save; a failure shows as
-    // the files'.
-    QDir().mkpath(dataFolder);
     QList<FileWrite> files = {{InFolder(dataFolder, DefaultFileName(game)), GameConfigText(page)},
                               {InFolder(dataFolder, NumericFileName(game)), NumericFileText(page)},
                               {InFolder(dataFolder, AliasFileName(game)), AliasFileText(page)}};
+    if (const auto refused = OverTheLimits(page, dataFolder, files[1].bytes, files[2].bytes,
+                                           {files[0].path, files[1].path, files[2].path}))
+        return *refused;
+    // The per-user data folder of an installed copy is made by its first save; a failure shows as
+    // the files'.
+    QDir().mkpath(dataFolder);
     // A folder of a page that never cleared the game's binds keeps its three files only.
     const QString pageFile = InFolder(dataFolder, PageFileName(game));
     if (page.clearBindsFirst() || ProbePath(pageFile).kind == PathKind::File)
         files.append({pageFile, PageFileText(page)});
-    return SaveFilesTogether(files);
+    return SaveFilesTogether(dataFolder, files);
 }
 
 bool AnyGameDefaultsSaved(const QString& dataFolder) {
@@ -519,6 +566,17 @@ bool AnyGameDefaultsSaved(const QString& dataFolder) {
 
 LoadReport LoadGameDefaults(GameSettings& page, const QString& dataFolder) {
     LoadReport report;
+    // A save in progress is waited for, and one that was cut off is completed: never a mixed set.
+    const FolderLock lock(dataFolder, kLoadLockWaitMs);
+    if (lock.state() == FolderLock::State::Busy) {
+        report.problems << Problem(NumericFileName(page.game()), 1,
+                                   QStringLiteral("another program is saving into the folder; not loaded"));
+        return report;
+    }
+    if (lock.state() == FolderLock::State::Held) {
+        if (const QString unfinished = FinishInterruptedSave(dataFolder); !unfinished.isEmpty())
+            report.problems << unfinished;
+    }
     const NumericFile& file = kFiles[page.game()];
     const QString numericName = NumericFileName(page.game());
     const QString numericPath = InFolder(dataFolder, numericName);

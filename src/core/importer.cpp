@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "configlines.h"
+#include "paths.h"
 #include "textfile.h"
 #include "writer.h"
 
@@ -40,6 +41,7 @@ enum class Comment {
 };
 
 struct Dialect {
+    bool crEndsCommand; // a lone CR ends a command; else it is a blank, inside quotes part of the string
     Comment comment;
     const char* singleChars;                  // characters that are a word of their own
     bool quoteEndsWord;                       // a quote inside a word starts a new word
@@ -51,11 +53,15 @@ struct Dialect {
 constexpr const char* kQuake2Set[] = {"set"};
 constexpr const char* kQuake3Set[] = {"set", "seta"};
 
+// Where a command ends: Quake's Cbuf_Execute (WinQuake/cmd.c) and Quake II's (qcommon/cmd.c) stop
+// at '\n' or an unquoted ';' only, and their tokenizers take a CR for a blank; Half-Life's engine
+// keeps Quake's buffer. Quake III's Cbuf_Execute (code/qcommon/cmd.c, ioquake3 alike) also stops
+// at '\r'.
 const PerGame<Dialect> kDialects = {{{
-    {Comment::AtWord, "{})(':", false, false, false, {}},
-    {Comment::AtWord, "", false, true, true, kQuake2Set},
-    {Comment::AfterBlank, "", false, false, false, {}},
-    {Comment::Anywhere, "", true, false, false, kQuake3Set},
+    {false, Comment::AtWord, "{})(':", false, false, false, {}},
+    {false, Comment::AtWord, "", false, true, true, kQuake2Set},
+    {false, Comment::AfterBlank, "", false, false, false, {}},
+    {true, Comment::Anywhere, "", true, false, false, kQuake3Set},
 }}};
 
 // Commands that set a variable named by their first word, in some engine of every game; those that
@@ -109,6 +115,16 @@ QString WithoutComments(QStringView text) {
     }
     result.truncate(out - result.constData());
     return result;
+}
+
+// A CR not followed by LF as a blank, for the consoles that read it so. The alias text breaks its
+// lines at a CR, so the one inside quotes becomes a blank as well.
+void BlankLoneCarriageReturns(QString& text) {
+    QChar* p = text.data();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] == QLatin1Char('\r') && (i + 1 == n || p[i + 1] != QLatin1Char('\n'))) p[i] = QLatin1Char(' ');
+    }
 }
 
 // Calls `command(text, line)` for every command: the text split into lines at CR LF, LF or CR, and
@@ -341,17 +357,22 @@ ParseResult ParseConfigText(Game game, const QByteArray& input) {
         pagePart = config.source;
     } else {
         config.source = text;
+        if (!dialect.crEndsCommand) BlankLoneCarriageReturns(config.source);
+        pagePart = QStringView(config.source).left(pagePart.size());
     }
 
     QString problem;
     const bool read = ForEachCommand(pagePart, dialect, [&](QStringView piece, int line) {
-        if (piece.size() > kImportCommandLimit) {
+        const ImportCommand command = Tokenize(piece, dialect, config.words);
+        // A comment after the command is no part of it.
+        const qsizetype length =
+            command.text.isEmpty() ? 0 : command.text.data() - piece.data() + command.text.size();
+        if (length > kImportCommandLimit) {
             problem = QStringLiteral("Line %1 holds a command longer than the %2 characters a console reads.")
                           .arg(line)
                           .arg(kImportCommandLimit);
             return false;
         }
-        const ImportCommand command = Tokenize(piece, dialect, config.words);
         if (!command.text.isEmpty()) config.commands.push_back(command);
         return true;
     });
@@ -363,16 +384,23 @@ ParseResult ParseConfigText(Game game, const QByteArray& input) {
 }
 
 ParseResult ReadConfigFile(Game game, const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) return Failure(QStringLiteral("The file does not exist."));
-    if (info.isDir()) return Failure(QStringLiteral("It is a folder."));
-    if (!info.isFile()) return Failure(QStringLiteral("It is not an ordinary file."));
-    if (info.size() > kImportSizeLimit) return Failure(TooLarge());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return Failure(file.errorString());
+    const PathState state = ProbePath(path);
+    if (state.kind == PathKind::Absent) return Failure(QStringLiteral("The file does not exist."));
+    if (state.kind == PathKind::Folder) return Failure(QStringLiteral("It is a folder."));
+    if (state.kind == PathKind::Other) return Failure(QStringLiteral("It is not an ordinary file."));
+    if (state.kind == PathKind::Unknown) return Failure(state.reason + QLatin1Char('.'));
+    // Opened without blocking and checked again on the handle: the name may have changed since.
+    QFile file;
+    if (const FileResult opened = OpenForReading(file, path); !opened)
+        return Failure(QStringLiteral("It cannot be read: %1.").arg(opened.reason));
+    if (file.size() > kImportSizeLimit) return Failure(TooLarge());
     const QByteArray bytes = file.read(kImportSizeLimit + 1);
     if (file.error() != QFileDevice::NoError) return Failure(file.errorString());
-    return ParseConfigText(game, bytes);
+    ParseResult parsed = ParseConfigText(game, bytes);
+    // A blank page saved over the user's defaults would be all an empty file gives.
+    if (parsed && parsed.config.commands.empty() && parsed.config.ownAlias.isEmpty())
+        return Failure(QStringLiteral("There is nothing to import: the file holds no command."));
+    return parsed;
 }
 
 // ---- mapping ----------------------------------------------------------------------------------

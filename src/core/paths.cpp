@@ -29,6 +29,15 @@ bool EndsInSeparator(const QString& path) {
     return false;
 }
 
+// "~" and "~/..." name the user's home folder, as a shell would read them.
+QString ExpandHome(const QString& path) {
+    const bool separated = path.size() > 1 && (path[1] == QLatin1Char('/') || path[1] == QDir::separator());
+    if (!path.startsWith(QLatin1Char('~')) || (path.size() > 1 && !separated)) return path;
+    const QString home = QDir::homePath();
+    if (home.isEmpty()) return path;
+    return QDir::toNativeSeparators(home) + path.mid(1);
+}
+
 // A path file is one short line; a larger file is not read beyond this.
 constexpr qint64 kPathFileLimit = 64 * 1024;
 
@@ -116,7 +125,13 @@ std::optional<QString> NamedDataFolder(const QString& folder, QStringList* probl
     const std::optional<QString> field = PathFileFirstField(file.read(kPathFileLimit));
     // An empty field names no folder; it is not taken as the root of the file system.
     if (!field || field->isEmpty()) return std::nullopt;
-    QString named = *field;
+    if (field->contains(QChar(0))) {
+        note(QStringLiteral("the folder name holds a NUL byte; ignored"));
+        return std::nullopt;
+    }
+    QString named = ExpandHome(*field);
+    // A relative name is taken from the path file's own folder, not from wherever the program was started.
+    if (QDir::isRelativePath(named)) named = QDir::toNativeSeparators(QDir(fallback).filePath(named));
     WithTrailingSeparator(named);
     if (!FolderExists(named)) return std::nullopt;
     return named;

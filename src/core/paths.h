@@ -38,7 +38,8 @@ inline constexpr const char* PathFileName = "duvododoza-path.ini";
 std::optional<QString> PathFileFirstField(const QByteArray& content);
 
 // The folder named by the path file in `folder` when the file is there and the folder it names
-// exists, with the platform's separator appended. A path file that is something else than an
+// exists, with the platform's separator appended. A relative name is taken from `folder`, a
+// leading "~" is the user's home folder; a name holding a NUL byte is refused. A path file that is something else than an
 // ordinary file, or cannot be read, adds a line to `problems`.
 std::optional<QString> NamedDataFolder(const QString& folder, QStringList* problems = nullptr);
 

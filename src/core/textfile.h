@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QLockFile;
+
 namespace vr {
 
 // The outcome of writing or deleting a file: on failure, the system's reason.
@@ -26,9 +30,19 @@ inline constexpr QLatin1String kCrLf("\r\n");
 // Line breaks (CR LF, LF or a lone CR) as CR LF.
 QString WithCrLf(const QString& text);
 
+// Where a path leads, symbolic links followed as the kernel's protected-symlinks rule allows: in a
+// folder anyone may add to but only owners may delete from (/tmp), a link is followed only when it
+// is the user's or the folder owner's. `refusal` says why a link was not followed.
+struct LinkFollowed {
+    QString path;
+    QString refusal;
+};
+LinkFollowed FollowLinks(const QString& path);
+
 // Writes the whole file in one step: on failure an existing file keeps its old content. Where the
-// folder takes no new file, a file that may be written is written in place; a device or FIFO is
-// written to, never replaced. Nothing blocks on open: a FIFO that nobody reads fails.
+// folder takes no new file, a file that may be written is written in place, its old bytes put back
+// on a failure, and refused up front when its disk has no room for it; a device or FIFO is written
+// to, never replaced. Nothing blocks on open: a FIFO that nobody reads fails.
 FileResult SaveFileInOneStep(const QString& path, const QByteArray& bytes);
 
 struct FileWrite {
@@ -47,12 +61,51 @@ struct FilesResult {
     explicit operator bool() const { return ok; }
 };
 
-// Writes the files all or none as far as the system allows: each is first written beside its
-// target, and only when all of them are ready do they replace their targets, in order.
-FilesResult SaveFilesTogether(const QList<FileWrite>& files);
+// "Numeric.q_1: reason" and what was saved: "No file was changed." or "Saved: ... Not saved: ...".
+QString FilesResultText(const FilesResult& result);
 
-// Opens an ordinary file for reading; anything else (a folder, FIFO or device) is refused, and
-// opening never blocks.
+// Held while a set of files in one folder is saved or read, so that two programs never interleave:
+// on Unix a lock on the folder itself (which needs no new file and ends with its holder), then a
+// lock file in the folder.
+class FolderLock {
+  public:
+    enum class State {
+        Held,
+        Unavailable, // the folder takes no lock (absent, or the file system has none)
+        Busy,        // another program held it for the whole wait
+    };
+    FolderLock(const QString& folder, int waitMs);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    State state() const { return m_state; }
+
+  private:
+    void release();
+    std::unique_ptr<QLockFile> m_file;
+    int m_fd = -1;
+    State m_state = State::Unavailable;
+};
+
+inline constexpr int kSaveLockWaitMs = 30000;
+inline constexpr int kLoadLockWaitMs = 10000;
+
+// Completes a save of a set in `folder` that was cut off (a crash, a kill): the journal it left
+// names renames still to be done. Called with the folder's lock held, before reading or saving.
+// Returns what could not be completed, empty when nothing.
+QString FinishInterruptedSave(const QString& folder);
+
+// Writes the files of a set in `folder` all or none: with the folder's lock held, each is first
+// written beside its target; a journal naming the renames is written, the renames done and the
+// journal removed, so that a save cut off at any moment is completed by whoever next takes the
+// lock. Files that must be written in place are written first, and put back on a failure.
+FilesResult SaveFilesTogether(const QString& folder, const QList<FileWrite>& files);
+
+// Opens an ordinary file for reading; anything else (a folder, FIFO or device) is refused, a link
+// is followed only as FollowLinks allows, and opening never blocks.
 FileResult OpenForReading(QFile& file, const QString& path);
+
+// True for an open file owned by someone else than the user or the administrator.
+bool OwnedByAnotherUser(const QFile& file);
 
 } // namespace vr

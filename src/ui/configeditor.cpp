@@ -3,6 +3,7 @@
 #include "dialogs.h"
 #include "look.h"
 #include "paths.h"
+#include "textbox.h"
 #include "textfile.h"
 #include "twips.h"
 
@@ -73,6 +74,12 @@ public:
 constexpr qsizetype kShownAtOnce = qsizetype(1) << 20;
 constexpr qsizetype kSlice = qsizetype(1) << 17;
 
+QString TooLargeForTheEditor() {
+    return QStringLiteral("The file is larger than the %1 MB (%2 bytes) the editor opens; configs are a few kilobytes.")
+        .arg(kEditorSizeLimit / (1024 * 1024))
+        .arg(kEditorSizeLimit);
+}
+
 // A large text leaves its lines in many small heap blocks; hand them back to the system.
 void ReleaseFreedMemory() {
 #if defined(__GLIBC__)
@@ -111,7 +118,7 @@ ConfigEditor::ConfigEditor(AppContext& context, QWidget* parent)
     m_title->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_title->setGeometry(TwipsRect({5160, 480, 1935, 255}));
 
-    m_text = new QPlainTextEdit(this);
+    m_text = new TextBox(this);
     m_text->setObjectName(QStringLiteral("RichTextBox_Editor"));
     m_text->setGeometry(TwipsRect({120, 840, 6975, 4815}));
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -155,31 +162,34 @@ void ConfigEditor::openFile() {
     openInEditor(choice.path, choice.title);
 }
 
+ConfigEditor::~ConfigEditor() = default;
+
 bool ConfigEditor::openInEditor(const QString& path, const QString& title) {
     QString failure;
     {
         const BusyCursor busy;
-        QFile file(path);
-        QByteArray bytes;
-        if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
-        if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-            failure = file.errorString();
-        } else {
-            QString text = DecodeWindows1252(bytes);
-            bytes = QByteArray();
-            UnifyLineEnds(text);
+        auto file = std::make_unique<QFile>();
+        if (const FileResult opened = OpenForReading(*file, path); !opened)
+            failure = opened.reason;
+        else if (file->size() > kEditorSizeLimit)
+            failure = TooLargeForTheEditor();
+        if (failure.isNull()) {
             stopFill();
-            if (text.size() <= kShownAtOnce) {
-                m_text->setPlainText(text);
-            } else {
-                const qsizetype cut = text.lastIndexOf(QLatin1Char('\n'), kShownAtOnce) + 1;
-                const qsizetype shown = cut > 0 ? cut : kShownAtOnce;
-                // The slices are the file's, not the user's: they are no steps to undo.
-                m_text->document()->setUndoRedoEnabled(false);
-                m_text->setPlainText(text.left(shown));
-                m_rest = std::move(text);
-                m_restAt = shown;
+            // The file is read and decoded a slice at a time; the document takes far less by slices
+            // than in one piece. The slices are the file's, not the user's: they are no steps to undo.
+            m_text->document()->setUndoRedoEnabled(false);
+            m_read = 0;
+            bool more = true;
+            while (more && m_read < kShownAtOnce)
+                more = insertSlice(*file);
+            if (m_read == 0) m_text->setPlainText(QString());
+            if (file->error() != QFileDevice::NoError) {
+                failure = file->errorString();
+                m_text->clear();
+            } else if (more) {
+                m_source = std::move(file);
             }
+            if (!isFilling()) m_text->document()->setUndoRedoEnabled(true);
         }
     }
     if (!failure.isNull()) {
@@ -197,25 +207,48 @@ bool ConfigEditor::openInEditor(const QString& path, const QString& title) {
     return true;
 }
 
+bool ConfigEditor::insertSlice(QFile& file) {
+    const bool first = m_read == 0;
+    // The file's own text is no edit.
+    const bool edited = !first && m_text->document()->isModified();
+    QByteArray bytes = file.read(std::min(kSlice, kEditorSizeLimit - m_read));
+    // A CR LF is never cut in two.
+    if (bytes.endsWith('\r')) {
+        char next = 0;
+        if (file.peek(&next, 1) == 1 && next == '\n') bytes += file.read(1);
+    }
+    m_read += bytes.size();
+    const bool got = !bytes.isEmpty();
+    if (got) {
+        QString text = DecodeWindows1252(bytes);
+        bytes = QByteArray();
+        UnifyLineEnds(text);
+        // The first slice replaces what was there, the others follow it.
+        if (first) {
+            m_text->setPlainText(text);
+        } else {
+            QTextCursor end(m_text->document());
+            end.movePosition(QTextCursor::End);
+            end.insertText(text);
+        }
+        m_text->document()->setModified(edited);
+    }
+    return got && m_read < kEditorSizeLimit && !file.atEnd();
+}
+
 void ConfigEditor::fillSlice() {
-    const qsizetype count = std::min(kSlice, m_rest.size() - m_restAt);
     // The file's own text is no edit.
     const bool edited = m_text->document()->isModified();
-    QTextCursor end(m_text->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(m_rest.mid(m_restAt, count));
+    if (!insertSlice(*m_source)) stopFill();
     m_text->document()->setModified(edited);
-    m_restAt += count;
-    if (m_restAt >= m_rest.size()) stopFill();
 }
 
 void ConfigEditor::completeFill() {
     if (!isFilling()) return;
     const BusyCursor busy;
     const bool edited = m_text->document()->isModified();
-    QTextCursor end(m_text->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(m_rest.mid(m_restAt));
+    while (insertSlice(*m_source)) {
+    }
     m_text->document()->setModified(edited);
     stopFill();
 }
@@ -223,10 +256,10 @@ void ConfigEditor::completeFill() {
 void ConfigEditor::stopFill() {
     if (!isFilling()) return;
     m_fill->stop();
-    m_rest = QString();
-    m_restAt = 0;
+    m_source.reset();
     m_text->document()->setUndoRedoEnabled(true);
     QApplication::restoreOverrideCursor();
+    ReleaseFreedMemory();
 }
 
 void ConfigEditor::closeEditor() {

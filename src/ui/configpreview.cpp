@@ -3,6 +3,7 @@
 #include "look.h"
 #include "placement.h"
 
+#include "textbox.h"
 #include "textfile.h"
 #include "writer.h"
 
@@ -37,7 +38,7 @@ ConfigPreview::ConfigPreview(GamePages& pages, Game game, QAction* saveAs, QWidg
     setAttribute(Qt::WA_WindowPropagation);
     setModal(false);
 
-    m_view = new QPlainTextEdit(this);
+    m_view = new TextBox(this);
     m_view->setObjectName(QStringLiteral("Txt_Preview"));
     m_view->setReadOnly(true);
     m_view->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -41,6 +41,19 @@ void WarnAboutFile(AppContext& context, QWidget* parent, const QString& text) {
     context.prompter.message(parent, Latin(ProgramTitle), text, Prompter::Icon::Warning);
 }
 
+void WarnAboutLoadProblems(AppContext& context, QWidget* parent, QStringList problems) {
+    if (problems.isEmpty()) return;
+    const qsizetype total = problems.size();
+    if (total > kMaxProblemLines) {
+        problems.resize(kMaxProblemLines);
+        problems += QCoreApplication::translate("Dialogs", "... and %1 more.").arg(total - kMaxProblemLines);
+    }
+    const QString text = QCoreApplication::translate("Dialogs", "Some saved defaults in \"%1\" could not be loaded:\n")
+                             .arg(QDir::toNativeSeparators(context.dataFolder)) +
+                         problems.join(QLatin1Char('\n'));
+    WarnAboutFile(context, parent, text);
+}
+
 bool AskOverwrite(AppContext& context, QWidget* parent) {
     return context.prompter.okCancel(parent, QCoreApplication::translate("Dialogs", kOverwriteTitle), QCoreApplication::translate("Dialogs", kOverwriteText));
 }
@@ -223,19 +236,9 @@ void DefaultDialog::save() {
         MarkPageSaved(m_context, game);
         return;
     }
-    const auto names = [](const QStringList& paths) {
-        QStringList list;
-        for (const QString& path : paths)
-            list << QFileInfo(path).fileName();
-        return list.join(QStringLiteral(", "));
-    };
-    QString text = QCoreApplication::translate("Dialogs", "The defaults of %1 could not be saved in \"%2\".\n%3: %4\n")
-                       .arg(Latin(GameDefOf(game).name), QDir::toNativeSeparators(folder),
-                            QFileInfo(saved.failed).fileName(), saved.reason);
-    if (saved.changed.isEmpty())
-        text += QCoreApplication::translate("Dialogs", "No file was changed.");
-    else
-        text += QCoreApplication::translate("Dialogs", "Saved: %1. Not saved: %2.").arg(names(saved.changed), names(saved.unchanged));
+    const QString text = QCoreApplication::translate("Dialogs", "The defaults of %1 could not be saved in \"%2\".\n")
+                             .arg(Latin(GameDefOf(game).name), QDir::toNativeSeparators(folder)) +
+                         FilesResultText(saved);
     WarnAboutFile(m_context, this, text);
 }
 
@@ -298,16 +301,7 @@ void DefaultFilesDialog::load() {
         if (m_games[g]->isChecked()) MarkPageSaved(m_context, g);
     AppContext& context = m_context;
     finish();
-    if (problems.isEmpty()) return;
-    const qsizetype total = problems.size();
-    if (total > kMaxProblemLines) {
-        problems.resize(kMaxProblemLines);
-        problems += QCoreApplication::translate("Dialogs", "... and %1 more.").arg(total - kMaxProblemLines);
-    }
-    const QString text = QCoreApplication::translate("Dialogs", "Some saved defaults in \"%1\" could not be loaded:\n")
-                             .arg(QDir::toNativeSeparators(context.dataFolder)) +
-                         problems.join(QLatin1Char('\n'));
-    WarnAboutFile(context, context.mainWindow, text);
+    WarnAboutLoadProblems(context, context.mainWindow, problems);
 }
 
 void DefaultFilesDialog::remove() {

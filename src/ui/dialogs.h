@@ -16,6 +16,8 @@ namespace vr {
 // "The file "…" could not be saved." and the like, with the system's reason, in one warning box.
 void WarnAboutFile(AppContext& context, QWidget* parent, const QString& text);
 QString FileProblemText(const QString& path, const QString& verb, const QString& reason);
+// What loading the saved defaults could not read, in one box (the first lines of a long list).
+void WarnAboutLoadProblems(AppContext& context, QWidget* parent, QStringList problems);
 
 // "Do you wish to overwrite the file?": true for OK.
 bool AskOverwrite(AppContext& context, QWidget* parent);

@@ -3,6 +3,7 @@
 #include "keycapture.h"
 #include "look.h"
 #include "snippetmenu.h"
+#include "textbox.h"
 #include "twips.h"
 #include "undo.h"
 #include "wheelguard.h"
@@ -517,7 +518,7 @@ void GamePage::buildSettings() {
             break;
         }
         case Kind::Alias: {
-            auto* edit = Placed(new QPlainTextEdit(pane), name, sd.place);
+            auto* edit = Placed(new TextBox(pane), name, sd.place);
             edit->setLineWrapMode(QPlainTextEdit::NoWrap);
             UseAliasContextMenu(edit, m_game);
             refresh = BindAlias(edit, page, s);

@@ -4,6 +4,7 @@
 #include "configeditor.h"
 #include "configpreview.h"
 #include "defaults.h"
+#include "dialogs.h"
 #include "gamepage.h"
 #include "keyboardmap.h"
 #include "look.h"
@@ -261,6 +262,7 @@ void MainWindow::load(const QString& appFolder, SplashWindow* splash) {
     m_context.dataFolder = ResolveDataFolder(appFolder, &pathFileProblems);
     for (const QString& problem : pathFileProblems)
         qWarning("%s", qPrintable(problem));
+    m_loadProblems = pathFileProblems;
     if (splash) {
         splash->setTip(QCoreApplication::translate("MainWindow", "Loading Complete. Standby..."));
         splash->timer()->stop();
@@ -269,11 +271,13 @@ void MainWindow::load(const QString& appFolder, SplashWindow* splash) {
     // The loaded pages are where undo starts and what counts as saved.
     m_history->restart([this] {
         ApplyInitialSelections(m_pages);
-        // Each game on its own: one that cannot be read leaves the others loading. Nothing is
-        // shown at start-up, but a damaged defaults file is worth a line on stderr.
+        // Each game on its own: one that cannot be read leaves the others loading. What could not
+        // be read is shown once the window is up.
         for (const Game g : kAllGames) {
-            for (const QString& problem : LoadGameDefaults(m_pages.page(g), m_context.dataFolder).problems)
+            for (const QString& problem : LoadGameDefaults(m_pages.page(g), m_context.dataFolder).problems) {
                 qWarning("%s", qPrintable(QDir::toNativeSeparators(m_context.dataFolder) + problem));
+                m_loadProblems << problem;
+            }
         }
     });
     m_pages.duplicateRuleActive = true;
@@ -287,6 +291,7 @@ void MainWindow::showCentred() {
     show();
     KeepOnScreen(this);
     QTimer::singleShot(0, this, &MainWindow::buildAllPages);
+    QTimer::singleShot(0, this, [this] { WarnAboutLoadProblems(m_context, this, std::exchange(m_loadProblems, {})); });
 }
 
 GamePage* MainWindow::gamePage(Game game) const {

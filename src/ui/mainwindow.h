@@ -99,6 +99,7 @@ private:
     QList<QAction*> m_shortcutActions;
     QPointer<QWidget> m_splash;
     bool m_shuttingDown = false;
+    QStringList m_loadProblems; // shown once the window is up
 };
 
 } // namespace vr

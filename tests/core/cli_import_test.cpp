@@ -81,8 +81,10 @@ TEST_F(CliImport, AFileThatCannotBeReadSavesNothing) {
         WriteAll(QDir(Data()).filePath(DefaultFileName(game)), old);
     QByteArray binary("bind w +forward\n\0\0", 18);
     WriteAll(Path(QStringLiteral("binary.cfg")), binary);
+    // An empty file would give a blank page over the user's defaults.
+    WriteAll(Path(QStringLiteral("empty.cfg")), "");
     const QString cases[] = {Path(QStringLiteral("missing.cfg")), dir.path(),
-                             Path(QStringLiteral("binary.cfg"))};
+                             Path(QStringLiteral("binary.cfg")), Path(QStringLiteral("empty.cfg"))};
     for (const QString& file : cases) {
         const Finished run =
             Cli({QStringLiteral("import"), QStringLiteral("quake"), file, QStringLiteral("--data"), Data()});
@@ -106,6 +108,21 @@ TEST_F(CliImport, TextThatIsNoConfigNeedsForce) {
     const Finished forced = Cli(args + QStringList{QStringLiteral("--force")});
     EXPECT_EQ(forced.exitCode, 0) << forced.err.toStdString();
     EXPECT_TRUE(ReadAll(QDir(Data()).filePath(DefaultFileName(Game::Quake))).contains("name \"Ranger\""));
+}
+
+// 1 MB of lines for the alias text: LF becomes CR LF, and the Alias file would be more than the
+// loader takes back.
+TEST_F(CliImport, DefaultsTheLoaderCannotTakeBackAreNotSaved) {
+    QByteArray lines;
+    while (lines.size() < 1'000'000)
+        lines += "say x\n";
+    WriteAll(Path(QStringLiteral("long.cfg")), lines);
+    const Finished run = Cli({QStringLiteral("import"), QStringLiteral("quake"), Path(QStringLiteral("long.cfg")),
+                              QStringLiteral("--data"), Data()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("Alias.q_1: the alias text is")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("No file was changed.")) << run.err.toStdString();
+    EXPECT_TRUE(QDir(Data()).isEmpty());
 }
 
 TEST_F(CliImport, WrongUsageExitsWithTwo) {

@@ -153,16 +153,19 @@ TEST_F(DefaultsFiles, TheThreeFilesAreSavedAllOrNone) {
 }
 
 #ifdef Q_OS_UNIX
-// A FIFO is written to only when its turn comes; nobody reads this one, so the files before it stay saved.
+// Devices and FIFOs are written to before any file is replaced: a FIFO nobody reads fails while
+// the new Numeric file is still only beside its target; what went to a device cannot be taken back.
 TEST_F(DefaultsFiles, ALateFailureNamesWhatWasSaved) {
     const QString alias = folder + AliasFileName(Game::Quake2);
     ASSERT_EQ(::mkfifo(QFile::encodeName(alias).constData(), 0666), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), folder + DefaultFileName(Game::Quake2)));
     const FilesResult result = SaveGameDefaults(pages.page(Game::Quake2), folder);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.failed, alias);
-    EXPECT_EQ(result.changed, (QStringList{folder + DefaultFileName(Game::Quake2), folder + NumericFileName(Game::Quake2)}));
-    EXPECT_EQ(result.unchanged, QStringList{alias});
-    EXPECT_EQ(ReadAll(folder + NumericFileName(Game::Quake2)), NumericFileText(pages.page(Game::Quake2)));
+    EXPECT_EQ(result.changed, QStringList{folder + DefaultFileName(Game::Quake2)});
+    EXPECT_EQ(result.unchanged, (QStringList{folder + NumericFileName(Game::Quake2), alias}));
+    EXPECT_FALSE(QFileInfo::exists(folder + NumericFileName(Game::Quake2)));
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 2);
     EXPECT_TRUE(QFileInfo(alias).exists() && !QFileInfo(alias).isFile());
 }
 #endif

@@ -15,7 +15,13 @@
 #include <map>
 
 #ifdef Q_OS_UNIX
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #endif
 
 using namespace vr;
@@ -91,10 +97,14 @@ ConsoleState Execute(Game game, const QByteArray& bytes, ConsoleState state = {}
         }
         text = out;
     }
+    // Quake III's buffer ends a command at a lone CR too; the others take it for a blank.
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const auto run = [&](const QStringList& argv) {
+    if (q3) text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const auto run = [&](QStringList argv) {
         if (argv.isEmpty()) return;
+        // Inside quotes a CR stays part of the string; a page's line-based text holds it as a blank.
+        for (QString& word : argv)
+            word.replace(QLatin1Char('\r'), QLatin1Char(' '));
         const QString name = argv[0].toLower();
         const QStringList known = KnownVariables(game);
         if (name == QLatin1String("bind") && argv.size() >= 3) {
@@ -645,7 +655,14 @@ const ReadingCase kReadingCases[] = {
      "S", ""},
     {"// inside quotes is no comment", Game::Quake3, "bind w \"say http://x; +forward\"\n", -1, "",
      "bind w \"say http://x; +forward\""},
-    {"a lone CR ends a line", Game::Quake, "bind w +forward\rbind s +back", q1::Slot::Back, "S", ""},
+    // Where a command ends: only at LF in Quake, Quake II and Half-Life, at a lone CR too in Quake III.
+    {"Quake III: a lone CR ends a command", Game::Quake3, "bind w +forward\rbind s +back", q3::Slot::Back, "S",
+     ""},
+    {"Quake III: a lone CR ends a quoted string", Game::Quake3, "say \"a\rquit\n", -1, "", "say \"a|quit"},
+    {"Quake: a lone CR is a blank, inside quotes too", Game::Quake, "say \"a\rquit\n", -1, "", "say \"a quit"},
+    {"Quake II: a lone CR is a blank", Game::Quake2, "bind w\r+forward\rbind s +back\n", -1, "",
+     "bind w +forward bind s +back"},
+    {"Half-Life: a lone CR is a blank", Game::HalfLife, "say \"a\rquit\n", -1, "", "say \"a quit"},
     {"Quake: ' is a word of its own", Game::Quake, "bind ' messagemode2\n", q1::Slot::TeamMessage, "'", ""},
     {"Quake III: a quote starts a new word", Game::Quake3, "bind w\"+forward\"\n", q3::Slot::Forward, "W",
      ""},
@@ -826,6 +843,11 @@ TEST_F(DamagedInput, IsRefusedWithAReasonAndAppliesNothing) {
     for (int i = 0; i < 200; ++i)
         many += "bind w +forward;";
     EXPECT_TRUE(Import(Game::Quake, many)->problem.isEmpty());
+    // A comment is no command: however long, it is not refused.
+    for (const Game game : kAllGames) {
+        EXPECT_TRUE(Import(game, "// " + endless + "\nbind w +forward\n")->problem.isEmpty()) << GameWord(game);
+        EXPECT_TRUE(Import(game, "bind w +forward // " + endless + "\n")->problem.isEmpty()) << GameWord(game);
+    }
 }
 
 TEST_F(DamagedInput, FilesThatAreNoConfigsAreRefusedBeforeReading) {
@@ -839,13 +861,21 @@ TEST_F(DamagedInput, FilesThatAreNoConfigsAreRefusedBeforeReading) {
     }
     const QString fifo = Path(QStringLiteral("fifo.cfg"));
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString loop = Path(QStringLiteral("loop.cfg"));
+    ASSERT_TRUE(QFile::link(loop, loop));
 #endif
     WriteAll(Path(QStringLiteral("ok.cfg")), "bind w +forward\n");
+    // Nothing to import would save a blank page over the user's defaults.
+    WriteAll(Path(QStringLiteral("empty.cfg")), "");
+    WriteAll(Path(QStringLiteral("comments.cfg")), "// only a note\r\n\r\n");
     const std::pair<QString, const char*> cases[] = {
 #ifdef Q_OS_UNIX
         {sparse, "larger than"},
         {fifo, "not an ordinary file"},
+        {loop, "Too many levels of symbolic links"},
 #endif
+        {Path(QStringLiteral("empty.cfg")), "nothing to import"},
+        {Path(QStringLiteral("comments.cfg")), "nothing to import"},
         {dir.path(), "folder"},
         {Path(QStringLiteral("missing.cfg")), "does not exist"},
     };
@@ -887,9 +917,9 @@ TEST(NoConfig, IsToldByItsCommands) {
                            "copy the file into the game's folder and start the game.\n\nThanks!\n");
     for (const Game game : kAllGames) {
         for (const QByteArray& bytes : {random, prose}) {
+            // Refused outright (a command line longer than the console takes) or told as no config.
             const ParseResult read = ParseConfigText(game, bytes);
-            ASSERT_TRUE(read.ok);
-            EXPECT_TRUE(read.config.mostlyUnknown()) << GameWord(game);
+            EXPECT_TRUE(!read.ok || read.config.mostlyUnknown()) << GameWord(game);
         }
         GamePages pages;
         ApplyInitialSelections(pages);
@@ -905,6 +935,56 @@ TEST(NoConfig, IsToldByItsCommands) {
             EXPECT_FALSE(ParseConfigText(game, bytes).config.mostlyUnknown()) << GameWord(game) << bytes.left(40).data();
     }
 }
+
+#ifdef Q_OS_UNIX
+// The file is swapped for a FIFO between the look at its name and its opening: the open must not
+// wait for a writer. Swapping stops after a second; then a writer releases any reader still waiting.
+TEST_F(DamagedInput, AFileSwappedForAFifoDoesNotHang) {
+    const auto name = [&](const char* n) { return QFile::encodeName(Path(QLatin1String(n))); };
+    const QByteArray cfg = name("swapped.cfg"), file = name("file"), next = name("next");
+    WriteAll(QFile::decodeName(file), "bind w +forward\n");
+    // The FIFOs keep a name of their own, so that a reader stuck on one can be released.
+    std::vector<QByteArray> pipes;
+    for (int i = 0; i < 8; ++i) {
+        pipes.push_back(name("pipe") + QByteArray::number(i));
+        ASSERT_EQ(::mkfifo(pipes.back().constData(), 0600), 0);
+    }
+    const auto put = [&](const QByteArray& from) {
+        ::unlink(next.constData());
+        ::link(from.constData(), next.constData());
+        ::rename(next.constData(), cfg.constData());
+    };
+    put(file);
+    std::atomic<bool> done = false;
+    std::thread swapper([&] {
+        QElapsedTimer swapping;
+        swapping.start();
+        for (size_t i = 0; swapping.elapsed() < 1000 && !done; ++i) {
+            put(file);
+            put(pipes[i % pipes.size()]);
+        }
+        while (!done) {
+            for (const QByteArray& pipe : pipes) {
+                const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) ::close(writer);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    qint64 longest = 0;
+    QElapsedTimer total;
+    total.start();
+    while (total.elapsed() < 900) {
+        QElapsedTimer one;
+        one.start();
+        ReadConfigFile(Game::Quake, QFile::decodeName(cfg));
+        longest = std::max(longest, one.elapsed());
+    }
+    done = true;
+    swapper.join();
+    EXPECT_LT(longest, 300) << "a read waited for a writer";
+}
+#endif
 
 TEST(Codec, EveryByteComesBack) {
     QByteArray all;

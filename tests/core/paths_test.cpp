@@ -196,6 +196,29 @@ TEST_F(DataFolder, FallsBackToTheProgramFolder) {
         << problems[0].toStdString();
 }
 
+TEST_F(DataFolder, RelativeNamesAHomeFolderAndNulBytes) {
+    ASSERT_TRUE(QDir(appFolder).mkdir(QStringLiteral("data")));
+    WritePathFile("data\r\n");
+    // Taken from the program's folder whatever the current folder is.
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(shared.path()));
+    EXPECT_EQ(ResolveDataFolder(appFolder), programFolder + QStringLiteral("data") + QDir::separator());
+    QDir::setCurrent(current);
+
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(shared.path()));
+    ASSERT_TRUE(QDir(shared.path()).mkdir(QStringLiteral("games")));
+    WritePathFile("~/games\r\n");
+    EXPECT_EQ(ResolveDataFolder(appFolder), shared.filePath(QStringLiteral("games")) + QDir::separator());
+    Restore("HOME", home);
+
+    WritePathFile(shared.path().toLocal8Bit() + QByteArray("\0/x\r\n", 5));
+    QStringList problems;
+    EXPECT_EQ(ResolveDataFolder(appFolder, &problems), programFolder);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].contains(QLatin1String("NUL byte"))) << problems[0].toStdString();
+}
+
 TEST_F(DataFolder, UserFoldersAreTheApplicationsXdgFolders) {
     const UserFolders standard = StandardUserFolders();
     EXPECT_EQ(standard.config, user.config);

@@ -75,7 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
         // A text may hold what the writers replace (a line break becomes a blank, an empty box its
         // stand-in such as "(none)"), so the first page is compared by the defaults it writes.
-        Check(SaveNumericDefaults(page, Folder(output)).ok, "the loaded page cannot be saved", game);
+        // Lone line feeds become CR LF: an Alias file near the loader's limit may grow past it, and
+        // is then refused rather than saved.
+        const FileResult saved = SaveNumericDefaults(page, Folder(output));
+        if (!saved.ok && AliasFileText(page).size() > 1024 * 1024) return 0;
+        Check(saved.ok, "the loaded page cannot be saved", game);
         GamePages reloaded;
         ApplyInitialSelections(reloaded);
         GameSettings& again = reloaded.page(game);

@@ -332,19 +332,21 @@ void DialogsTest::saveAsDefaultMakesTheDataFolder() {
     QCOMPARE(Harness::read(h.context.dataFolder + AliasFileName(Game::Quake)), AliasFileText(page));
 }
 
-// The Alias file is a FIFO nobody reads: it fails only after the two files before it were saved.
+// The Alias file is a FIFO nobody reads, the Default file a device: what went to the device stays
+// sent, the Numeric file is not replaced.
 void DialogsTest::saveAsDefaultNamesWhatWasSaved() {
 #ifdef Q_OS_UNIX
     Harness h;
     QVERIFY(::mkfifo(QFile::encodeName(h.path(AliasFileName(Game::Quake))).constData(), 0666) == 0);
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), h.path(DefaultFileName(Game::Quake))));
     Commands commands(h.context);
     commands.openSaveAsDefault();
     Child<QPushButton>(h.context.dialogs[DlgDefault], "Cmd_Default(0)")->click();
     QCOMPARE(h.prompter.messages.size(), size_t(1));
     QVERIFY2(h.prompter.messages[0].text.endsWith(
-                 QStringLiteral("Saved: Default.q_1, Numeric.q_1. Not saved: Alias.q_1.")),
+                 QStringLiteral("Saved: Default.q_1. Not saved: Numeric.q_1, Alias.q_1.")),
              qPrintable(h.prompter.messages[0].text));
-    QCOMPARE(Harness::read(h.path(NumericFileName(Game::Quake))), NumericFileText(h.pages.page(Game::Quake)));
+    QVERIFY(!QFileInfo::exists(h.path(NumericFileName(Game::Quake))));
 #else
     QSKIP("FIFOs are a Unix thing");
 #endif

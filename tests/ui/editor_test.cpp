@@ -47,6 +47,7 @@ private slots:
     void everyByteValueSavesUnchanged();
     void saveIntoAReadOnlyFolder();
     void largeFileShowsAtOnceAndFillsIn();
+    void fileOverTheSizeLimitIsRefused();
 };
 
 void EditorTest::fileTitleCaption_data() {
@@ -268,6 +269,28 @@ void EditorTest::largeFileShowsAtOnceAndFillsIn() {
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(e.text()->toPlainText().isEmpty());
     QVERIFY(e.h.prompter.messages.empty());
+}
+
+// A file over the limit is refused before a byte of it is read, and the message says the limit.
+void EditorTest::fileOverTheSizeLimitIsRefused() {
+    Editor e;
+    {
+        QFile big(e.h.path("HUGE.CFG"));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(kEditorSizeLimit + 1));
+    }
+    e.answer("HUGE.CFG");
+    e.press(0);
+    QCOMPARE(e.opened.size(), 0);
+    QVERIFY(!e.editor.isVisible());
+    QCOMPARE(e.h.prompter.messages.size(), size_t(1));
+    QVERIFY2(e.h.prompter.messages[0].text.contains(QLatin1String("larger than the 16 MB (16777216 bytes) the editor opens")),
+             qPrintable(e.h.prompter.messages[0].text));
+
+    // At the limit it opens.
+    QVERIFY(QFile::resize(e.h.path("HUGE.CFG"), kEditorSizeLimit));
+    QVERIFY(e.editor.openInEditor(e.h.path("HUGE.CFG"), QStringLiteral("HUGE.CFG")));
+    e.press(1);
 }
 
 QTEST_MAIN(EditorTest)
