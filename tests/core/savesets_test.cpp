@@ -114,12 +114,13 @@ class SetsOfDefaults : public ::testing::Test {
     QString data;
 };
 
-// Imports killed at random moments, for about three seconds.
+// Imports killed at random moments.
 TEST_F(SetsOfDefaults, AKillAtAnyMomentLeavesOneWholeSet) {
     QRandomGenerator random(17);
     const auto start = std::chrono::steady_clock::now();
     int runs = 0;
-    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) {
+    // About three seconds, but never fewer than 25 kills on a busy machine.
+    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(3) || runs < 25) {
         QProcess process;
         process.start(QStringLiteral(VR_CLI), Import(sources[runs % 2], data));
         ASSERT_TRUE(process.waitForStarted());
@@ -129,7 +130,6 @@ TEST_F(SetsOfDefaults, AKillAtAnyMomentLeavesOneWholeSet) {
         ASSERT_TRUE(Whole()) << "after run " << runs;
         ++runs;
     }
-    EXPECT_GT(runs, 20);
 }
 
 TEST_F(SetsOfDefaults, ConcurrentImportsLeaveOneWholeSet) {

@@ -287,9 +287,14 @@ void EditorTest::fileOverTheSizeLimitIsRefused() {
     QVERIFY2(e.h.prompter.messages[0].text.contains(QLatin1String("larger than the 16 MB (16777216 bytes) the editor opens")),
              qPrintable(e.h.prompter.messages[0].text));
 
-    // At the limit it opens.
-    QVERIFY(QFile::resize(e.h.path("HUGE.CFG"), kEditorSizeLimit));
+    // At the limit it opens (and is closed before the rest comes in).
+    QByteArray lines;
+    while (lines.size() < kEditorSizeLimit)
+        lines += "bind x +jump\r\n";
+    lines.truncate(kEditorSizeLimit);
+    Harness::write(e.h.path("HUGE.CFG"), lines);
     QVERIFY(e.editor.openInEditor(e.h.path("HUGE.CFG"), QStringLiteral("HUGE.CFG")));
+    QVERIFY(e.editor.isFilling());
     e.press(1);
 }
 
