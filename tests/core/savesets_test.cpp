@@ -295,8 +295,9 @@ TEST_F(FullDisk, NothingChangesInEitherFolderKind) {
         const Outcome outcome = RunProgram(run, args);
         EXPECT_EQ(outcome.exitCode, 1);
         EXPECT_TRUE(outcome.err.contains("No file was changed.")) << outcome.err.toStdString();
-        if (locked)
+        if (locked) {
             EXPECT_TRUE(outcome.err.contains("not enough free space")) << outcome.err.toStdString();
+        }
         EXPECT_TRUE(ReadSet(data) == old);
         EXPECT_EQ(QDir(data).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 3);
     }
