@@ -60,10 +60,13 @@ struct MenuAnswer {
 std::shared_ptr<MenuAnswer> AnswerNextMenu(const QString& choice) {
     auto answer = std::make_shared<MenuAnswer>();
     auto poll = std::make_shared<std::function<void(int)>>();
-    *poll = [answer, choice, poll](int triesLeft) {
+    // Only the pending timer holds the poll, so it goes when polling ends.
+    const std::weak_ptr<std::function<void(int)>> self = poll;
+    *poll = [answer, choice, self](int triesLeft) {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu || !menu->isVisible()) {
-            if (triesLeft > 0) QTimer::singleShot(10, [poll, triesLeft] { (*poll)(triesLeft - 1); });
+            if (const auto again = self.lock(); again && triesLeft > 0)
+                QTimer::singleShot(10, [again, triesLeft] { (*again)(triesLeft - 1); });
             return;
         }
         answer->opened = true;
