@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -66,6 +67,24 @@ QString DecodeWindows1252(const QByteArray& bytes) {
     for (qsizetype i = 0; i < bytes.size(); ++i)
         out[i] = kCharacters[static_cast<unsigned char>(in[i])];
     return text;
+}
+
+QString WindowsNameProblem(const QString& path) {
+    const QString name = path.mid(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
+    if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        return QStringLiteral("Windows drops a dot or blank at the end of a file name: choose another name.");
+    // The part before the first dot names the device, blanks before the dot dropped: "nul .cfg" is NUL.
+    QString stem = name.left(name.indexOf(QLatin1Char('.'))).toUpper();
+    while (stem.endsWith(QLatin1Char(' '))) stem.chop(1);
+    static const QStringList kDevices = {QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+                                         QStringLiteral("NUL"), QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
+    bool device = kDevices.contains(stem);
+    if (stem.size() == 4 && (stem.startsWith(QLatin1String("COM")) || stem.startsWith(QLatin1String("LPT")))) {
+        const char16_t digit = stem[3].unicode();
+        device = (digit >= u'0' && digit <= u'9') || digit == u'\u00B9' || digit == u'\u00B2' || digit == u'\u00B3';
+    }
+    if (device) return QStringLiteral("%1 is the name of a device on Windows: choose another file name.").arg(stem);
+    return {};
 }
 
 QString WithCrLf(const QString& text) {
@@ -152,6 +171,21 @@ FileResult WriteThroughTemporaryFile(const QString& path, const QByteArray& byte
     return {};
 }
 
+// What Windows would do wrong or refuse: a device name would be taken as a file name (Qt's long
+// paths reach past the device names), and a file marked read-only is the user's to keep.
+FileResult CheckWindowsTarget(const QString& path) {
+#ifdef Q_OS_WIN
+    if (const QString problem = WindowsNameProblem(path); !problem.isEmpty()) return FileResult::failure(problem);
+    const QFileInfo info(path);
+    if (info.isFile() && !info.isWritable())
+        return FileResult::failure(
+            QStringLiteral("The file is marked read-only; clear Read-only in its Properties to replace it."));
+#else
+    Q_UNUSED(path);
+#endif
+    return {};
+}
+
 // The folder takes no new file, but the file exists and opens for writing (appending changes nothing).
 bool MayWriteInPlace(const QString& path) {
     if (!QFileInfo(path).isFile()) return false;
@@ -162,6 +196,7 @@ bool MayWriteInPlace(const QString& path) {
 } // namespace
 
 FileResult SaveFileInOneStep(const QString& path, const QByteArray& bytes) {
+    if (FileResult refused = CheckWindowsTarget(path); !refused) return refused;
     return IsDeviceOrFifo(path) ? WriteDirectly(path, bytes) : WriteThroughTemporaryFile(path, bytes);
 }
 
@@ -175,6 +210,10 @@ FilesResult SaveFilesTogether(const QList<FileWrite>& files) {
     };
 
     // Staged: written to a temporary file beside its target. Not staged: written when its turn comes.
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (const FileResult refused = CheckWindowsTarget(files[i].path); !refused)
+            return failure(i, 0, refused.reason);
+    }
     std::vector<std::unique_ptr<QSaveFile>> staged(files.size());
     for (qsizetype i = 0; i < files.size(); ++i) {
         const FileWrite& file = files[i];
@@ -215,7 +254,7 @@ FileResult OpenForReading(QFile& file, const QString& path) {
         return FileResult::failure(file.errorString());
     }
 #else
-    if (!QFileInfo(path).isFile()) return notOrdinary();
+    if (!WindowsNameProblem(path).isEmpty() || !QFileInfo(path).isFile()) return notOrdinary();
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly)) return FileResult::failure(file.errorString());
 #endif

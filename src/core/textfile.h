@@ -28,7 +28,8 @@ QString WithCrLf(const QString& text);
 
 // Writes the whole file in one step: on failure an existing file keeps its old content. Where the
 // folder takes no new file, a file that may be written is written in place; a device or FIFO is
-// written to, never replaced. Nothing blocks on open: a FIFO that nobody reads fails.
+// written to, never replaced. Nothing blocks on open: a FIFO that nobody reads fails. On Windows a
+// device name (WindowsNameProblem) and a file marked read-only are refused with a reason that says so.
 FileResult SaveFileInOneStep(const QString& path, const QByteArray& bytes);
 
 struct FileWrite {
@@ -50,6 +51,12 @@ struct FilesResult {
 // Writes the files all or none as far as the system allows: each is first written beside its
 // target, and only when all of them are ready do they replace their targets, in order.
 FilesResult SaveFilesTogether(const QList<FileWrite>& files);
+
+// Why Windows cannot take the last part of `path` as the name of an ordinary file: it names a
+// device (CON, PRN, AUX, NUL, COM0-COM9, LPT0-LPT9, also with an extension, in any case), or it ends
+// in a dot or a blank, which Windows drops. Empty when the name is fine. Checked on every platform,
+// applied on Windows.
+QString WindowsNameProblem(const QString& path);
 
 // Opens an ordinary file for reading; anything else (a folder, FIFO or device) is refused, and
 // opening never blocks.

@@ -21,7 +21,6 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStringListModel>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <map>
@@ -53,14 +52,12 @@ QLabel* Caption(QWidget* pane, const char* text, const vr::Place& place) {
 }
 
 QPixmap GameIcon(Game game, QSize box) {
-    QSvgRenderer renderer(QStringLiteral(":/vr/game%1.svg").arg(GameIndex(game)));
     QPixmap pixmap(box);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     const QSize icon(32, 32);
-    renderer.render(
-        &painter,
-        QRectF(QPointF((box.width() - icon.width()) / 2.0, (box.height() - icon.height()) / 2.0), icon));
+    painter.drawPixmap((box.width() - icon.width()) / 2, (box.height() - icon.height()) / 2,
+                       Picture(QStringLiteral("game%1").arg(GameIndex(game)), icon));
     return pixmap;
 }
 

@@ -6,7 +6,9 @@
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#ifdef VR_SVG_PICTURES
 #include <QSvgRenderer>
+#endif
 
 #include <utility>
 
@@ -52,18 +54,23 @@ QFont ProgramFont() {
 }
 
 QIcon ProgramIcon() {
-    InitResourcesOnce();
-    QSvgRenderer renderer(QStringLiteral(":/vr/vevaruza-rore.svg"));
     QIcon icon;
-    for (int size : {16, 32, 48, 64}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
+    for (int size : {16, 32, 48, 64}) icon.addPixmap(Picture(QStringLiteral("vevaruza-rore"), QSize(size, size)));
     return icon;
+}
+
+QPixmap Picture(const QString& name, QSize size) {
+    InitResourcesOnce();
+#ifdef VR_SVG_PICTURES
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QSvgRenderer(QStringLiteral(":/vr/%1.svg").arg(name)).render(&painter);
+    painter.end();
+    return pixmap;
+#else
+    return QPixmap(QStringLiteral(":/vr/%1-%2x%3.png").arg(name).arg(size.width()).arg(size.height()));
+#endif
 }
 
 void UseProgramStyle() {

@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QPixmap>
+#include <QSize>
 #include <QString>
 
 namespace vr {
@@ -27,5 +29,9 @@ inline constexpr int kListRows = 20;
 
 // The program's pictures (icons, logo) compiled into the library.
 void InitUiResources();
+
+// One of those pictures ("logo", "game0" ... "game3", "vevaruza-rore") drawn to fill `size`. Builds
+// without Qt Svg carry it rendered at build time in each size the windows ask for.
+QPixmap Picture(const QString& name, QSize size);
 
 } // namespace vr

@@ -33,8 +33,11 @@ Prompter::FileChoice AskForFile(QWidget* parent, FileDialogMode mode, bool gameF
 } // namespace
 
 void PrepareFileDialog(QFileDialog& dialog, FileDialogMode mode) {
-    // Qt's own dialog on every platform: native ones differ in whether "*.CFG" finds x.cfg.
+#ifndef Q_OS_WIN
+    // Qt's own dialog: the desktops' dialogs differ in whether "*.CFG" finds x.cfg. Windows' own
+    // finds it, and is the one users there know.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+#endif
     dialog.setWindowTitle(QString::fromLatin1(FileDialogTitle));
     const bool open = mode == FileDialogMode::Open;
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);

@@ -6,10 +6,8 @@
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QTimer>
 
 namespace vr {
@@ -45,12 +43,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("imgLogo"));
     logo->setGeometry(TwipsRect({120, 120, 1695, 1905}));
-    QPixmap picture(logo->size());
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    QSvgRenderer(QStringLiteral(":/vr/logo.svg")).render(&painter);
-    painter.end();
-    logo->setPixmap(picture);
+    logo->setPixmap(Picture(QStringLiteral("logo"), logo->size()));
 
     TextLabel(this, QStringLiteral("lblProductName"), QString::fromLatin1(ProgramTitle), 1800, 120, 15.75,
               true);

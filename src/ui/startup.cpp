@@ -30,7 +30,12 @@ QString UserTag() {
 } // namespace
 
 QString InstanceLockPath() {
+#ifdef Q_OS_WIN
+    // Qt's runtime folder is the profile folder there; the user's temporary folder is out of sight.
+    QString folder = QDir::tempPath();
+#else
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+#endif
     if (folder.isEmpty()) folder = QDir::tempPath();
     return QDir(folder).filePath(QStringLiteral("vevaruza-rore-%1.lock").arg(UserTag()));
 }
