@@ -25,6 +25,8 @@ cmake --build --preset release --target vr_render_icon vevaruza-rore-cli
 
 start=$SECONDS
 cmake --preset windows -DVR_RENDER_ICON="$root/build/release/tools/vr_render_icon" >/dev/null
+# The test list is read by running the tests under Wine: its prefix is made first.
+env -u DISPLAY "$root/build/windows/wine-run" wineboot --init >/dev/null 2>&1
 cmake --build --preset windows
 echo "Windows build: $((SECONDS - start)) s"
 
