@@ -53,8 +53,11 @@ menu=$("$wine_run" winepath -u "$("$wine_run" cmd /c echo %APPDATA% | tr -d '\r'
 "$wine_run" "$dir/vevaruza-rore-cli.exe" import quake "Z:${root//\//\\}\\tests\\fixtures\\import\\quake_autoexec.cfg" 2>/dev/null
 [ -f "$roaming/Numeric.q_1" ] || { echo "FAIL the installed copy's defaults are not in %APPDATA%\\Vevaruza Rore"; ok=0; }
 [ ! -e "$dir/Numeric.q_1" ] || { echo "FAIL the installed copy saved its defaults beside the program"; ok=0; }
-"$wine_run" "$dir/Uninstall.exe" /S /CurrentUser "_?=$("$wine_run" winepath -w "$dir" | tr -d '\r')"
-remaining=$(cd "$dir" && find . -type f ! -name Uninstall.exe | wc -l)
+# The uninstaller runs from a copy of itself that it starts and does not wait for.
+"$wine_run" "$dir/Uninstall.exe" /S /CurrentUser
+for _ in $(seq 60); do [ -e "$dir" ] || break; sleep 0.5; done
+remaining=0
+[ ! -d "$dir" ] || remaining=$(find "$dir" -type f | wc -l)
 [ "$remaining" -eq 0 ] || { echo "FAIL the uninstaller left $remaining files"; ok=0; }
 [ ! -f "$menu" ] || { echo "FAIL the uninstaller left the Start menu entry"; ok=0; }
 [ -f "$roaming/Numeric.q_1" ] || { echo "FAIL the uninstaller removed the user's defaults"; ok=0; }

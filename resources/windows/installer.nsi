@@ -4,7 +4,8 @@
 ; A user without administrator rights installs for themselves under %LOCALAPPDATA%\Programs; an
 ; administrator may choose Program Files for everyone (/AllUsers or /CurrentUser on the command line).
 
-Unicode true
+; A 64-bit installer, like the programs it installs (and Wine's 64-bit loader runs it).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 ManifestDPIAware true
 
@@ -23,7 +24,6 @@ ManifestDPIAware true
 !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "InstallMode"
 !include MultiUser.nsh
 !include MUI2.nsh
-!include x64.nsh
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -49,10 +49,6 @@ VIAddVersionKey "LegalCopyright" "Copyright 2026 the Vevaruza Rore developers"
 !insertmacro MUI_LANGUAGE "English"
 
 Function .onInit
-  ${IfNot} ${RunningX64}
-    MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} needs 64-bit Windows."
-    Abort
-  ${EndIf}
   SetRegView 64
   !insertmacro MULTIUSER_INIT
 FunctionEnd
