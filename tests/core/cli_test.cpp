@@ -107,7 +107,7 @@ TEST_F(Cli, DefaultDataFolderIsTheProgramsOwn) {
     const QString app = Path(QStringLiteral("app/"));
     const QString shared = Path(QStringLiteral("shared/"));
     ASSERT_TRUE(QDir().mkpath(app) && QDir().mkpath(shared));
-    const QString program = app + QStringLiteral("vevaruza-rore-cli");
+    const QString program = app + QFileInfo(QStringLiteral(VR_CLI)).fileName(); // with .exe on Windows
     ASSERT_TRUE(QFile::copy(QStringLiteral(VR_CLI), program));
 
     SaveFilledDefaults(Game::Quake3, app);
