@@ -58,7 +58,8 @@ QByteArray IcoFile(const QList<QSize>& sizes, const QList<QByteArray>& images) {
             << quint16(1) << quint16(32) << quint32(images[i].size()) << offset;
         offset += images[i].size();
     }
-    for (const QByteArray& image : images) out.writeRawData(image.constData(), int(image.size()));
+    for (const QByteArray& image : images)
+        out.writeRawData(image.constData(), int(image.size()));
     return ico;
 }
 
@@ -73,17 +74,19 @@ int main(int argc, char** argv) {
     const QString output = QString::fromLocal8Bit(argv[3]);
     const bool ico = output.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive);
     QList<QSize> sizes;
-    for (const QString& text : QString::fromLatin1(argv[2]).split(QLatin1Char(','))) sizes << ParseSize(text);
+    for (const QString& text : QString::fromLatin1(argv[2]).split(QLatin1Char(',')))
+        sizes << ParseSize(text);
     const bool sizesOk = !sizes.contains(QSize()) && (ico ? sizes.size() <= 16 : sizes.size() == 1) &&
                          (!ico || std::all_of(sizes.begin(), sizes.end(), [](QSize s) {
-                              return s.width() == s.height() && s.width() <= 256;
-                          }));
+                             return s.width() == s.height() && s.width() <= 256;
+                         }));
     if (!renderer.isValid() || !sizesOk) {
         std::fprintf(stderr, "%s: cannot render %s at %s px\n", argv[0], argv[1], argv[2]);
         return 1;
     }
     QList<QByteArray> images;
-    for (QSize size : sizes) images << RenderPng(renderer, size);
+    for (QSize size : sizes)
+        images << RenderPng(renderer, size);
     QFile file(output);
     const QByteArray bytes = ico ? IcoFile(sizes, images) : images.constFirst();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {

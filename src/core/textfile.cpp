@@ -70,20 +70,25 @@ QString DecodeWindows1252(const QByteArray& bytes) {
 }
 
 QString WindowsNameProblem(const QString& path) {
-    const QString name = path.mid(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
+    const QString name =
+        path.mid(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
     if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
         return QStringLiteral("Windows drops a dot or blank at the end of a file name: choose another name.");
     // The part before the first dot names the device, blanks before the dot dropped: "nul .cfg" is NUL.
     QString stem = name.left(name.indexOf(QLatin1Char('.'))).toUpper();
     while (stem.endsWith(QLatin1Char(' '))) stem.chop(1);
-    static const QStringList kDevices = {QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
-                                         QStringLiteral("NUL"), QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
+    static const QStringList kDevices = {QStringLiteral("CON"),    QStringLiteral("PRN"),
+                                         QStringLiteral("AUX"),    QStringLiteral("NUL"),
+                                         QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
     bool device = kDevices.contains(stem);
-    if (stem.size() == 4 && (stem.startsWith(QLatin1String("COM")) || stem.startsWith(QLatin1String("LPT")))) {
+    if (stem.size() == 4 &&
+        (stem.startsWith(QLatin1String("COM")) || stem.startsWith(QLatin1String("LPT")))) {
         const char16_t digit = stem[3].unicode();
-        device = (digit >= u'0' && digit <= u'9') || digit == u'\u00B9' || digit == u'\u00B2' || digit == u'\u00B3';
+        device = (digit >= u'0' && digit <= u'9') || digit == u'\u00B9' || digit == u'\u00B2' ||
+                 digit == u'\u00B3';
     }
-    if (device) return QStringLiteral("%1 is the name of a device on Windows: choose another file name.").arg(stem);
+    if (device)
+        return QStringLiteral("%1 is the name of a device on Windows: choose another file name.").arg(stem);
     return {};
 }
 

@@ -55,7 +55,8 @@ QFont ProgramFont() {
 
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64}) icon.addPixmap(Picture(QStringLiteral("vevaruza-rore"), QSize(size, size)));
+    for (int size : {16, 32, 48, 64})
+        icon.addPixmap(Picture(QStringLiteral("vevaruza-rore"), QSize(size, size)));
     return icon;
 }
 

@@ -129,7 +129,8 @@ protected:
         savedName = QCoreApplication::applicationName();
         QCoreApplication::setApplicationName(QLatin1String(ApplicationName));
 #ifdef Q_OS_WIN
-        const QString roaming = QDir::toNativeSeparators(xdg.filePath("appdata/Vevaruza Rore")) + QDir::separator();
+        const QString roaming =
+            QDir::toNativeSeparators(xdg.filePath("appdata/Vevaruza Rore")) + QDir::separator();
         user = {roaming, roaming};
 #else
         user = {xdg.filePath("config/vevaruza-rore") + QDir::separator(),

@@ -66,7 +66,8 @@ TEST(WindowsNames, DeviceNamesAndNamesWindowsWouldChange) {
         if (*word == 0)
             EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
         else
-            EXPECT_TRUE(problem.startsWith(QString::fromUtf8(word) + QLatin1Char(' '))) << problem.toStdString();
+            EXPECT_TRUE(problem.startsWith(QString::fromUtf8(word) + QLatin1Char(' ')))
+                << problem.toStdString();
     }
 }
 
@@ -109,7 +110,8 @@ TEST(WindowsFiles, DeviceNamesAndReadOnlyFilesAreRefusedWithTheirReason) {
         EXPECT_EQ(f.readAll(), "old\r\n");
     }
 
-    ASSERT_TRUE(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser));
+    ASSERT_TRUE(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                                QFile::WriteUser));
     EXPECT_TRUE(SaveFileInOneStep(kept, "new\r\n").ok);
 }
 #endif
