@@ -65,7 +65,7 @@ rm -rf "$dir" "$roaming"
 if [ $ok -eq 1 ]; then echo "installer: ok"; else failed=1; fi
 
 echo "== desktop program under Wine on a private X server"
-python3 tests/windows/desktop_test.py "$wine_run" "$folder" "$build/tests/windows/minimal_window.exe" \
+python3 tests/windows/desktop_test.py "$wine_run" "$folder" "$build/minimal_window.exe" \
   "$root/tests/fixtures/golden/quake_default.cfg" "$out/desktop" || failed=1
 
 exit $failed

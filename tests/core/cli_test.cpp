@@ -154,11 +154,11 @@ TEST_F(Cli, UsageErrorsExitWith2AndOneLine) {
 TEST_F(Cli, VersionAndHelp) {
     Outcome run = RunCli({QStringLiteral("--version")});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "vevaruza-rore-cli 2.0.8\n");
+    EXPECT_EQ(ConsoleText(run.out), "vevaruza-rore-cli 2.0.8\n");
 
     run = RunCli({QStringLiteral("config"), QStringLiteral("--help")});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(run.out.startsWith(
+    EXPECT_TRUE(ConsoleText(run.out).startsWith(
         "Usage: vevaruza-rore-cli config GAME [--standard-keys] [--data DIR] [--output FILE]\n"));
 }
 

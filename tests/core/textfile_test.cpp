@@ -82,7 +82,7 @@ TEST(WindowsFiles, DeviceNamesAndReadOnlyFilesAreRefusedWithTheirReason) {
         const QString path = QDir::toNativeSeparators(dir.filePath(QLatin1String(name)));
         const FileResult saved = SaveFileInOneStep(path, "bind x y\r\n");
         EXPECT_FALSE(saved.ok);
-        EXPECT_EQ(saved.reason, WindowsNameProblem(path));
+        EXPECT_EQ(saved.reason.toStdString(), WindowsNameProblem(path).toStdString());
         QFile in;
         EXPECT_FALSE(OpenForReading(in, path).ok);
     }
