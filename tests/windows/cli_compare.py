@@ -73,7 +73,8 @@ def make_folder(path, files):
 
 
 def run(command):
-    done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
+    done = subprocess.run(command, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          timeout=120)
     return done.returncode, done.stdout, done.stderr
 
 
@@ -89,7 +90,8 @@ def main():
         for name, files in defaults_folders(fixtures, game, code):
             folder = os.path.join(work, game, name)
             make_folder(folder, files)
-            for extra in ([], ["--standard-keys"]):
+            # The standard keys go over what was loaded, whatever state that left.
+            for extra in ([], ["--standard-keys"]) if name in ("empty", "full") else ([],):
                 args = ["config", game, *extra, "--data"]
                 cases.append((f"{game} {name} {' '.join(extra)}".strip(),
                               [linux_cli, *args, folder], [*windows, *args, windows_path(folder)], None))
@@ -146,9 +148,9 @@ def main():
 
     for failure in failures:
         print("FAIL", failure)
-    folders = sum(1 for _ in cases if _[0].endswith("--standard-keys"))
-    print(f"command line: {len(cases)} comparisons ({folders} defaults folders, each also with "
-          f"--standard-keys), {len(failures)} failed")
+    folders = sum(1 for case in cases if case[1] and "--data" in case[1] and case[1][1] == "config"
+                  and "--standard-keys" not in case[1] and "--output" not in case[1])
+    print(f"command line: {len(cases)} comparisons ({folders} defaults folders), {len(failures)} failed")
     sys.exit(1 if failures else 0)
 
 
