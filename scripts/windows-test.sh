@@ -22,7 +22,10 @@ export WINEDEBUG=-all
 unset DISPLAY
 "$wine_run" wineboot --init >/dev/null 2>&1
 wineserver=$(dirname "$(readlink -f "$(sed -n 's/^exec "\(.*\)" .*/\1/p' "$wine_run")")")/wineserver
+"$wineserver" -w # the one that made the prefix ends first
 "$wineserver" -p
+# Wine's own services start with the first program; two first programs at once may hang there.
+"$wine_run" cmd /c exit
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
 
 failed=0

@@ -42,6 +42,8 @@ wine_dlls=/usr/lib/x86_64-linux-gnu/wine/x86_64-windows
 missing=()
 while IFS= read -r -d '' binary; do
   while read -r dll; do
+    # API sets (api-ms-win-*) are names Windows resolves itself.
+    case ${dll,,} in api-ms-win-* | ext-ms-win-*) continue ;; esac
     if [ -z "$(find "$folder" "$wine_dlls" -maxdepth 2 -iname "$dll" -print -quit)" ]; then
       missing+=("${binary#"$folder"/} needs $dll")
     fi

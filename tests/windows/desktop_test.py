@@ -152,15 +152,19 @@ def main():
         press(main_window, "F12")
         dialog, _ = wait_for_window("^Save Config as\\.\\.\\.$")
         if check(dialog is not None, "Save As opens the file dialog titled \"Save Config as...\""):
-            target = os.path.join(out, "autoexec.cfg")
+            # The extension as the filter spells it: Wine's dialog (unlike Windows') adds ".CFG" to ".cfg".
+            target = os.path.join(out, "autoexec.CFG")
             xdotool("windowfocus", "--sync", dialog)
             time.sleep(0.5)
-            xdotool("type", "--delay", "20", "Z:" + target.replace("/", "\\"))
-            time.sleep(0.3)
+            xdotool("type", "--delay", "50", "Z:" + target.replace("/", "\\"))
+            time.sleep(2.0)  # every key has reached the dialog
             screenshot(out, "save-as-dialog.png")
-            xdotool("key", "Return")
+            xdotool("key", "Return")  # the name box still has the keyboard
             written = wait_until(lambda: os.path.exists(target), 20)
-            if check(written, "Save As writes the chosen file"):
+            if not written:
+                screenshot(out, "save-as-not-written.png")
+            if check(written, "Save As writes the chosen file " + (
+                    "" if written else "(the folder holds: " + ", ".join(sorted(os.listdir(out))) + ")")):
                 time.sleep(0.5)
                 same = open(target, "rb").read() == open(golden, "rb").read()
                 check(same, "the file is the Quake config start-up gives, byte for byte")
@@ -169,6 +173,7 @@ def main():
         second, _ = start("vevaruza-rore.exe")
         box, _ = wait_for_window("^Duvododoza$")
         if check(box is not None, "a second copy shows \"Duvododoza\""):
+            time.sleep(1.0)
             screenshot(out, "second-copy.png")
             press(box, "Return")
         check(wait_until(lambda: second.poll() is not None, 30), "the second copy ends")
