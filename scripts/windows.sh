@@ -36,6 +36,8 @@ stage=$root/build/windows/stage
 folder=$stage/$name
 rm -rf "$stage"
 cmake --install build/windows --prefix "$folder" --strip >/dev/null
+# The runtime DLLs come with their symbols (libstdc++ alone has 20 MB of them).
+find "$folder" -iname '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 
 # Every DLL that a program or plugin imports is in the folder or is part of Windows (as Wine has it).
 wine_dlls=/usr/lib/x86_64-linux-gnu/wine/x86_64-windows

@@ -2,7 +2,7 @@
 """The Windows desktop program under Wine on a private X server, as a user drives it: it starts and
 shows its main window, writes the Quake config through File > Save As (F12) in Windows' own file
 dialog, refuses a second copy with its message, and ends on Alt+F4. Its start-up time is measured
-against a one-window Qt program built the same way (one run each, after a warm-up start).
+against a one-window Qt program built the same way (one run each, with Wine's desktop already up).
 
 Usage: desktop_test.py WINE_RUN PORTABLE_FOLDER MINIMAL_WINDOW_EXE GOLDEN_CONFIG OUT_FOLDER
 Screenshots are left in OUT_FOLDER.
@@ -99,7 +99,7 @@ def start_x_server():
 
 
 def main():
-    wine_run, portable, minimal, golden, out = sys.argv[1:6]
+    wine_run, portable, minimal, golden, out = sys.argv[1:5] + [os.path.abspath(sys.argv[5])]
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
     # A copy of its own: a portable folder the user can write keeps its defaults beside the program.
@@ -115,12 +115,11 @@ def main():
             processes.append(process)
             return process, time.perf_counter()
 
-        # Warm-up: Wine starts its own desktop processes with the first window.
-        warm, _ = start("minimal_window.exe")
-        window, _ = wait_for_window("^Minimal window$", 120)
-        if window:
-            press(window, "alt+F4")
-        wait_until(lambda: warm.poll() is not None, 30) or warm.kill()
+        # Wine starts its own desktop processes with the first window and ends them with the last:
+        # a notepad kept open holds them for both measurements.
+        keeper = subprocess.Popen([wine_run, "notepad"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        processes.append(keeper)
+        wait_for_window("Notepad", 120)
 
         minimal_process, started = start("minimal_window.exe")
         window, _ = wait_for_window("^Minimal window$")
