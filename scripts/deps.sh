@@ -6,7 +6,7 @@
 #   fuzz     the fuzz targets (clang with libFuzzer)
 #   package  the Debian package (dpkg-shlibdeps, file)
 #   checks   checking the package (lintian, desktop-file-validate, appstreamcli)
-#   windows  the Windows build (MinGW-w64, Wine, NSIS, GoogleTest's source)
+#   windows  the Windows build and its tests (MinGW-w64, Wine, NSIS, GoogleTest's source, xdotool)
 set -euo pipefail
 
 packages=(
@@ -23,7 +23,7 @@ for group in "$@"; do
     package) packages+=(dpkg-dev file) ;;
     checks) packages+=(lintian desktop-file-utils appstream) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis dpkg-dev zip xvfb xauth
-                        libgtest-dev googletest) ;;
+                        libgtest-dev googletest xdotool imagemagick) ;;
     *) echo "scripts/deps.sh: unknown group $group" >&2; exit 2 ;;
   esac
 done

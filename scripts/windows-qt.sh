@@ -2,10 +2,11 @@
 # Builds Qt's base module (Core, Gui, Widgets, Test) for 64-bit Windows once, from Debian's source
 # of the same Qt version as the host tools, into a cache outside the work tree. Later runs find the
 # finished build and return at once. Prints the install prefix last.
-# Usage: scripts/windows-qt.sh
+# Usage: scripts/windows-qt.sh            build it unless it is in the cache
+#        scripts/windows-qt.sh --cached   only look: the prefix and status 0 when it is there, else 1
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/deps.sh" windows
+[ "${1:-}" = --cached ] || "$root/scripts/deps.sh" windows
 qt_version=$( (dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true) | sed 's/[+-].*//')
 qt_version=${qt_version:-6.4.2}
 cache=${VR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vevaruza-rore}
@@ -14,6 +15,7 @@ if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0
 fi
+[ "${1:-}" = --cached ] && exit 1
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)

@@ -65,6 +65,8 @@ PathState ProbePath(const QString& path) {
     if (S_ISDIR(st.st_mode)) return {PathKind::Folder, {}};
     return {PathKind::Other, {}};
 #else
+    // A device name is a device in every folder.
+    if (!WindowsNameProblem(path).isEmpty()) return {PathKind::Other, {}};
     const QFileInfo info(path);
     if (info.isFile()) return {PathKind::File, {}};
     if (info.isDir()) return {PathKind::Folder, {}};
@@ -138,6 +140,14 @@ std::optional<QString> NamedDataFolder(const QString& folder, QStringList* probl
 }
 
 UserFolders StandardUserFolders() {
+#ifdef Q_OS_WIN
+    // One folder under the roaming application data, named as the program is shown.
+    const QString appData = qEnvironmentVariable("APPDATA");
+    if (appData.isEmpty()) return {};
+    QString folder = QDir::toNativeSeparators(QDir(appData).filePath(QLatin1String(WindowsUserFolderName)));
+    WithTrailingSeparator(folder);
+    return {folder, folder};
+#else
     UserFolders user{
         QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)),
         QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))};
@@ -145,10 +155,32 @@ UserFolders StandardUserFolders() {
     if (!user.config.isEmpty()) WithTrailingSeparator(user.config);
     if (!user.data.isEmpty()) WithTrailingSeparator(user.data);
     return user;
+#endif
+}
+
+bool IsInFolder(const QString& path, const QString& folder) {
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity kCase = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity kCase = Qt::CaseSensitive;
+#endif
+    if (folder.isEmpty()) return false;
+    const QString inner = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    QString outer = QDir::cleanPath(QDir::fromNativeSeparators(folder));
+    if (inner.compare(outer, kCase) == 0) return true;
+    if (!outer.endsWith(QLatin1Char('/'))) outer += QLatin1Char('/');
+    return inner.startsWith(outer, kCase);
 }
 
 bool IsInstalledCopy(const QString& appFolder) {
-    return FileExists(QDir(appFolder).filePath(QStringLiteral(VR_INSTALLED_MARKER)));
+    if (FileExists(QDir(appFolder).filePath(QStringLiteral(VR_INSTALLED_MARKER)))) return true;
+#ifdef Q_OS_WIN
+    // An administrator put it there, even where the user may write now.
+    for (const char* name : {"ProgramFiles", "ProgramFiles(x86)", "ProgramW6432"}) {
+        if (IsInFolder(appFolder, qEnvironmentVariable(name))) return true;
+    }
+#endif
+    return false;
 }
 
 bool CanWriteIn(const QString& folder) {

@@ -55,11 +55,17 @@ struct UserFolders {
 };
 
 // The application's AppConfigLocation and AppDataLocation: ~/.config/vevaruza-rore/ and
-// ~/.local/share/vevaruza-rore/ on Linux.
+// ~/.local/share/vevaruza-rore/ on Linux. On Windows both are %APPDATA%\Vevaruza Rore\.
 UserFolders StandardUserFolders();
+inline constexpr const char* WindowsUserFolderName = "Vevaruza Rore";
+
+// True when `path` is `folder` or lies below it; on Windows regardless of case and of the kind of
+// slash. An empty folder holds nothing.
+bool IsInFolder(const QString& path, const QString& folder);
 
 // True when the program folder is the bin folder of an installed layout (its desktop entry in the
-// data folder beside it), as `cmake --install` and the package leave it.
+// data folder beside it), as `cmake --install` and the package leave it. On Windows: the installer's
+// uninstaller is beside the program, or the program lies under Program Files.
 bool IsInstalledCopy(const QString& appFolder);
 
 // True when the current user can create files in `folder`.

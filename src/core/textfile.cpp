@@ -77,6 +77,29 @@ QString DecodeWindows1252(const QByteArray& bytes) {
     return text;
 }
 
+QString WindowsNameProblem(const QString& path) {
+    const QString name =
+        path.mid(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
+    if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        return QStringLiteral("Windows drops a dot or blank at the end of a file name: choose another name.");
+    // The part before the first dot names the device, blanks before the dot dropped: "nul .cfg" is NUL.
+    QString stem = name.left(name.indexOf(QLatin1Char('.'))).toUpper();
+    while (stem.endsWith(QLatin1Char(' '))) stem.chop(1);
+    static const QStringList kDevices = {QStringLiteral("CON"),    QStringLiteral("PRN"),
+                                         QStringLiteral("AUX"),    QStringLiteral("NUL"),
+                                         QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
+    bool device = kDevices.contains(stem);
+    if (stem.size() == 4 &&
+        (stem.startsWith(QLatin1String("COM")) || stem.startsWith(QLatin1String("LPT")))) {
+        const char16_t digit = stem[3].unicode();
+        device = (digit >= u'0' && digit <= u'9') || digit == u'\u00B9' || digit == u'\u00B2' ||
+                 digit == u'\u00B3';
+    }
+    if (device)
+        return QStringLiteral("%1 is the name of a device on Windows: choose another file name.").arg(stem);
+    return {};
+}
+
 QString WithCrLf(const QString& text) {
     QString out;
     out.reserve(text.size() + text.size() / 16);
@@ -337,6 +360,21 @@ FileResult RoomForInPlace(std::vector<Entry>& entries) {
     return {};
 }
 
+// What Windows would do wrong or refuse: a device name would be taken as a file name (Qt's long
+// paths reach past the device names), and a file marked read-only is the user's to keep.
+FileResult CheckWindowsTarget(const QString& path) {
+#ifdef Q_OS_WIN
+    if (const QString problem = WindowsNameProblem(path); !problem.isEmpty()) return FileResult::failure(problem);
+    const QFileInfo info(path);
+    if (info.isFile() && !info.isWritable())
+        return FileResult::failure(
+            QStringLiteral("The file is marked read-only; clear Read-only in its Properties to replace it."));
+#else
+    Q_UNUSED(path);
+#endif
+    return {};
+}
+
 // Replaces the content of an open file: written over the old bytes, then cut to length, so that
 // it is never found empty.
 FileResult Overwrite(QFile& file, const QByteArray& bytes) {
@@ -416,6 +454,7 @@ FilesResult SaveEntries(const QList<FileWrite>& files, const QString& journalFol
     }
     for (qsizetype i = 0; i < files.size(); ++i) {
         Entry& entry = entries[static_cast<size_t>(i)];
+        if (const FileResult refused = CheckWindowsTarget(entry.path); !refused) return failure(i, refused.reason);
         const LinkFollowed followed = FollowLinks(entry.path);
         if (!followed.refusal.isEmpty()) return failure(i, followed.refusal);
         entry.real = followed.path;
@@ -673,7 +712,7 @@ FileResult OpenForReading(QFile& file, const QString& path) {
         return FileResult::failure(file.errorString());
     }
 #else
-    if (!QFileInfo(path).isFile()) return notOrdinary();
+    if (!WindowsNameProblem(path).isEmpty() || !QFileInfo(path).isFile()) return notOrdinary();
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly)) return FileResult::failure(file.errorString());
 #endif

@@ -42,7 +42,9 @@ LinkFollowed FollowLinks(const QString& path);
 // Writes the whole file in one step: on failure an existing file keeps its old content. Where the
 // folder takes no new file, a file that may be written is written in place, its old bytes put back
 // on a failure, and refused up front when its disk has no room for it; a device or FIFO is written
-// to, never replaced. Nothing blocks on open: a FIFO that nobody reads fails.
+// to, never replaced. Nothing blocks on open: a FIFO that nobody reads fails. On
+// Windows a device name (WindowsNameProblem) and a file marked read-only are refused with a reason
+// that says so.
 FileResult SaveFileInOneStep(const QString& path, const QByteArray& bytes);
 
 struct FileWrite {
@@ -63,6 +65,12 @@ struct FilesResult {
 
 // "Numeric.q_1: reason" and what was saved: "No file was changed." or "Saved: ... Not saved: ...".
 QString FilesResultText(const FilesResult& result);
+
+// Why Windows cannot take the last part of `path` as the name of an ordinary file: it names a
+// device (CON, PRN, AUX, NUL, COM0-COM9, LPT0-LPT9, also with an extension, in any case), or it ends
+// in a dot or a blank, which Windows drops. Empty when the name is fine. Checked on every platform,
+// applied on Windows.
+QString WindowsNameProblem(const QString& path);
 
 // Held while a set of files in one folder is saved or read, so that two programs never interleave:
 // on Unix a lock on the folder itself (which needs no new file and ends with its holder), then a

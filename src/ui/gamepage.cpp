@@ -27,7 +27,6 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStringListModel>
-#include <QSvgRenderer>
 #include <QToolTip>
 #include <QValidator>
 
@@ -81,8 +80,8 @@ void Label(QLabel* caption, QWidget* control) {
 
 QPixmap GameIcon(Game game, QSize box, qreal devicePixelRatio) {
     const QSizeF icon(32, 32);
-    return RenderedPicture(QStringLiteral(":/vr/game%1.svg").arg(GameIndex(game)), box, devicePixelRatio,
-                           QRectF(QPointF((box.width() - icon.width()) / 2.0, (box.height() - icon.height()) / 2.0), icon));
+    return Picture(QStringLiteral("game%1").arg(GameIndex(game)), box, devicePixelRatio,
+                   QRectF(QPointF((box.width() - icon.width()) / 2.0, (box.height() - icon.height()) / 2.0), icon));
 }
 
 // A slider speaks the text of its value label ("0.5"), not its position (5).

@@ -8,7 +8,9 @@
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#ifdef VR_SVG_PICTURES
 #include <QSvgRenderer>
+#endif
 
 #include <utility>
 
@@ -78,33 +80,29 @@ QFont FixedPitchFont(qreal pointSize) {
     return candidates.constFirst();
 }
 
-QPixmap RenderedPicture(const QString& svg, QSize size, qreal devicePixelRatio, QRectF area) {
+QPixmap Picture(const QString& name, QSize size, qreal devicePixelRatio, QRectF area) {
     InitResourcesOnce();
     QPixmap pixmap((QSizeF(size) * devicePixelRatio).toSize());
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    QSvgRenderer renderer(svg);
-    if (area.isEmpty())
-        renderer.render(&painter, QRectF(QPointF(), QSizeF(size)));
-    else
-        renderer.render(&painter, area);
+    const QRectF target = area.isEmpty() ? QRectF(QPointF(), QSizeF(size)) : area;
+#ifdef VR_SVG_PICTURES
+    QSvgRenderer(QStringLiteral(":/vr/%1.svg").arg(name)).render(&painter, target);
+#else
+    const QSize drawn = target.size().toSize() * 2;
+    const QPixmap rendered(QStringLiteral(":/vr/%1-%2x%3.png").arg(name).arg(drawn.width()).arg(drawn.height()));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(target, rendered, QRectF(rendered.rect()));
+#endif
     return pixmap;
 }
 
 QIcon ProgramIcon() {
-    InitResourcesOnce();
-    QSvgRenderer renderer(QStringLiteral(":/vr/vevaruza-rore.svg"));
     QIcon icon;
     // Up to four times the largest size a title bar or task bar asks for, for screens scaled up.
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addPixmap(Picture(QStringLiteral("vevaruza-rore"), QSize(size, size), 1.0));
     return icon;
 }
 

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 namespace vr {
@@ -21,9 +22,11 @@ QFont ProgramFont();
 QFont FixedPitchFont(qreal pointSize = 0);
 bool HasEqualAdvances(const QFont& font);
 
-// An SVG drawn for a place of `size` on a screen of `devicePixelRatio`, over `area` (the whole
-// place when empty), so that it is sharp on screens scaled up.
-QPixmap RenderedPicture(const QString& svg, QSize size, qreal devicePixelRatio, QRectF area = {});
+// One of the program's pictures ("logo", "game0" ... "game3", "vevaruza-rore") drawn for a place of
+// `size` on a screen of `devicePixelRatio`, over `area` (the whole place when empty), so that it is
+// sharp on screens scaled up. Builds without Qt Svg carry each rendered at build time at twice the
+// sizes the windows draw it.
+QPixmap Picture(const QString& name, QSize size, qreal devicePixelRatio, QRectF area = {});
 
 // The program's icon, drawn here so that no icon plugin has to be loaded at start.
 QIcon ProgramIcon();
@@ -38,5 +41,9 @@ inline constexpr int kListRows = 20;
 
 // The program's pictures (icons, logo) compiled into the library.
 void InitUiResources();
+
+// One of those pictures ("logo", "game0" ... "game3", "vevaruza-rore") drawn to fill `size`. Builds
+// without Qt Svg carry it rendered at build time in each size the windows ask for.
+QPixmap Picture(const QString& name, QSize size);
 
 } // namespace vr

@@ -46,8 +46,11 @@ Prompter::FileChoice AskForFile(QWidget* parent, FileDialogMode mode, bool gameF
 } // namespace
 
 void PrepareFileDialog(QFileDialog& dialog, FileDialogMode mode) {
-    // Qt's own dialog on every platform: native ones differ in whether "*.CFG" finds x.cfg.
+#ifndef Q_OS_WIN
+    // Qt's own dialog: the desktops' dialogs differ in whether "*.CFG" finds x.cfg. Windows' own
+    // finds it, and is the one users there know.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+#endif
     dialog.setWindowTitle(QCoreApplication::translate("FileDialog", FileDialogTitle));
     const bool open = mode == FileDialogMode::Open;
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
@@ -122,7 +125,9 @@ Prompter::FileChoice WidgetPrompter::saveConfig(QWidget* parent, const QString& 
 
 QString WidgetPrompter::savePicture(QWidget* parent, const QString& suggestedName) {
     QFileDialog dialog(parent, QCoreApplication::translate("FileDialog", "Save Picture"));
+#ifndef Q_OS_WIN
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+#endif
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QCoreApplication::translate("FileDialog", "PNG picture (*.png)"));
@@ -134,7 +139,10 @@ QString WidgetPrompter::savePicture(QWidget* parent, const QString& suggestedNam
 
 QString WidgetPrompter::chooseFolder(QWidget* parent, const QString& start) {
     QFileDialog dialog(parent, QCoreApplication::translate("FileDialog", "Choose a Game Folder"), start);
+#ifndef Q_OS_WIN
+    // Qt's own dialog shows the game folders beside the tree; Windows users get the dialog they know.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+#endif
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     AddGameFolders(dialog, QDir::homePath());

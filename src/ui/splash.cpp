@@ -8,10 +8,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QTimer>
 
 namespace vr {
@@ -47,7 +45,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("imgLogo"));
     logo->setGeometry(TwipsRect({120, 120, 1695, 1905}));
-    logo->setPixmap(RenderedPicture(QStringLiteral(":/vr/logo.svg"), logo->size(), logo->devicePixelRatioF()));
+    logo->setPixmap(Picture(QStringLiteral("logo"), logo->size(), logo->devicePixelRatioF()));
 
     TextLabel(this, QStringLiteral("lblProductName"), QString::fromLatin1(ProgramTitle), 1800, 120, 15.75,
               true);

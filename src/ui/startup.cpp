@@ -16,6 +16,9 @@
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace vr {
 
@@ -39,6 +42,23 @@ QString InstanceLockPath() {
 
 InstanceLock TakeInstanceLock() {
     InstanceLock taken;
+#ifdef Q_OS_WIN
+    // A named mutex ends with its process: a lock file left by a crash could name a process id
+    // that Windows has given to this very program by the next start.
+    const QString name = QStringLiteral("Local\\vevaruza-rore-%1").arg(UserTag());
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, reinterpret_cast<LPCWSTR>(name.utf16()));
+    const DWORD error = GetLastError();
+    if (!mutex) {
+        taken.problem =
+            QStringLiteral("the mutex %1 could not be created (%2)").arg(name, qt_error_string(int(error)));
+    } else if (error == ERROR_ALREADY_EXISTS) {
+        CloseHandle(mutex);
+        taken.otherCopy = true;
+    } else {
+        taken.mutex.reset(mutex, [](void* handle) { CloseHandle(handle); });
+    }
+    return taken;
+#else
     const QString path = InstanceLockPath();
     auto lock = std::make_unique<QLockFile>(path);
     // A lock left by a copy that died is taken over; a live copy's lock is never stale.
@@ -61,6 +81,7 @@ InstanceLock TakeInstanceLock() {
     else
         taken.problem = QStringLiteral("%1 could not be created").arg(where);
     return taken;
+#endif
 }
 
 Startup::Startup(Prompter& prompter, QString appFolder, QObject* parent)
@@ -77,8 +98,9 @@ bool Startup::begin() {
         m_splash.reset();
         return false;
     }
-    if (!taken.lock) qWarning("The single-copy guard is off: %s.", qPrintable(taken.problem));
+    if (!taken.lock && !taken.mutex) qWarning("The single-copy guard is off: %s.", qPrintable(taken.problem));
     m_lock = std::move(taken.lock);
+    m_mutex = std::move(taken.mutex);
     connect(m_splash->timer(), &QTimer::timeout, this, &Startup::firstTick);
     m_splash->showCentred();
     m_splash->timer()->start();

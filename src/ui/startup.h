@@ -13,12 +13,13 @@ namespace vr {
 class MainWindow;
 class SplashWindow;
 
-// Where the per-user lock of a running copy lives.
+// Where the per-user lock of a running copy lives (Windows takes a named mutex instead).
 QString InstanceLockPath();
 
 // The lock held for the life of a running copy.
 struct InstanceLock {
     std::unique_ptr<QLockFile> lock; // null when not taken
+    std::shared_ptr<void> mutex;     // Windows: the named mutex held instead
     bool otherCopy = false;          // another copy holds it
     QString problem;                 // why it could not be taken otherwise
 };
@@ -51,6 +52,7 @@ private:
     Prompter& m_prompter;
     QString m_appFolder;
     std::unique_ptr<QLockFile> m_lock;
+    std::shared_ptr<void> m_mutex;
     std::unique_ptr<SplashWindow> m_splash;
     std::unique_ptr<MainWindow> m_main;
     bool m_ticked = false;

@@ -107,7 +107,7 @@ TEST(CliSnippets, UsageErrors) {
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
     }
     const CliRun help = Cli({QStringLiteral("--help")});
-    EXPECT_TRUE(help.out.contains("\n       vevaruza-rore-cli snippets GAME [--output FILE]\n"));
+    EXPECT_TRUE(ConsoleText(help.out).contains("\n       vevaruza-rore-cli snippets GAME [--output FILE]\n"));
     EXPECT_TRUE(help.out.contains("--standard-keys"));
 }
 

@@ -107,7 +107,7 @@ TEST_F(Cli, DefaultDataFolderIsTheProgramsOwn) {
     const QString app = Path(QStringLiteral("app/"));
     const QString shared = Path(QStringLiteral("shared/"));
     ASSERT_TRUE(QDir().mkpath(app) && QDir().mkpath(shared));
-    const QString program = app + QStringLiteral("vevaruza-rore-cli");
+    const QString program = app + QFileInfo(QStringLiteral(VR_CLI)).fileName(); // with .exe on Windows
     ASSERT_TRUE(QFile::copy(QStringLiteral(VR_CLI), program));
 
     SaveFilledDefaults(Game::Quake3, app);
@@ -154,11 +154,11 @@ TEST_F(Cli, UsageErrorsExitWith2AndOneLine) {
 TEST_F(Cli, VersionAndHelp) {
     Outcome run = RunCli({QStringLiteral("--version")});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "vevaruza-rore-cli " VR_PROJECT_VERSION "\n");
+    EXPECT_EQ(ConsoleText(run.out), "vevaruza-rore-cli " VR_PROJECT_VERSION "\n");
 
     run = RunCli({QStringLiteral("config"), QStringLiteral("--help")});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(run.out.startsWith(
+    EXPECT_TRUE(ConsoleText(run.out).startsWith(
         "Usage: vevaruza-rore-cli config GAME [--game-settings] [--standard-keys] [--leave-out] [--data DIR] "
         "[--output FILE]\n"));
 }

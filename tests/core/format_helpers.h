@@ -60,6 +60,15 @@ inline QByteArray JoinCrLf(const QList<QByteArray>& lines) {
     return out;
 }
 
+// Messages and help a console program prints: the C library ends their lines with CR LF on Windows
+// (configs go out in binary and keep their own line ends).
+inline QByteArray ConsoleText(QByteArray bytes) {
+#ifdef Q_OS_WIN
+    bytes.replace("\r\n", "\n");
+#endif
+    return bytes;
+}
+
 // Compares two files' bytes and, when they differ, names the first line that does.
 inline ::testing::AssertionResult SameBytes(const QByteArray& expected, const QByteArray& actual) {
     if (expected == actual) return ::testing::AssertionSuccess();

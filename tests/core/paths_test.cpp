@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
@@ -108,8 +110,8 @@ TEST(Paths, OnlyAnOrdinaryFileIsAFile) {
 }
 #endif
 
-// The per-user folders lie under a temporary XDG_CONFIG_HOME and XDG_DATA_HOME, so that the
-// tester's own path file plays no part.
+// The per-user folders lie under a temporary XDG_CONFIG_HOME and XDG_DATA_HOME (on Windows
+// APPDATA), so that the tester's own path file plays no part.
 class DataFolder : public testing::Test {
 protected:
     void SetUp() override {
@@ -120,17 +122,26 @@ protected:
         programFolder = app.path() + QDir::separator();
         savedConfig = qgetenv("XDG_CONFIG_HOME");
         savedData = qgetenv("XDG_DATA_HOME");
+        savedAppData = qgetenv("APPDATA");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(xdg.filePath("config")));
         qputenv("XDG_DATA_HOME", QFile::encodeName(xdg.filePath("data")));
+        qputenv("APPDATA", QFile::encodeName(QDir::toNativeSeparators(xdg.filePath("appdata"))));
         savedName = QCoreApplication::applicationName();
         QCoreApplication::setApplicationName(QLatin1String(ApplicationName));
+#ifdef Q_OS_WIN
+        const QString roaming =
+            QDir::toNativeSeparators(xdg.filePath("appdata/Vevaruza Rore")) + QDir::separator();
+        user = {roaming, roaming};
+#else
         user = {xdg.filePath("config/vevaruza-rore") + QDir::separator(),
                 xdg.filePath("data/vevaruza-rore") + QDir::separator()};
+#endif
     }
     void TearDown() override {
         QCoreApplication::setApplicationName(savedName);
         Restore("XDG_CONFIG_HOME", savedConfig);
         Restore("XDG_DATA_HOME", savedData);
+        Restore("APPDATA", savedAppData);
     }
     static void Restore(const char* name, const QByteArray& value) {
         if (value.isNull())
@@ -157,6 +168,7 @@ protected:
     UserFolders user;
     QByteArray savedConfig;
     QByteArray savedData;
+    QByteArray savedAppData;
     QString savedName;
 };
 
@@ -205,12 +217,17 @@ TEST_F(DataFolder, RelativeNamesAHomeFolderAndNulBytes) {
     EXPECT_EQ(ResolveDataFolder(appFolder), programFolder + QStringLiteral("data") + QDir::separator());
     QDir::setCurrent(current);
 
-    const QByteArray home = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(shared.path()));
+#ifdef Q_OS_WIN
+    const char* const homeVariable = "USERPROFILE";
+#else
+    const char* const homeVariable = "HOME";
+#endif
+    const QByteArray home = qgetenv(homeVariable);
+    qputenv(homeVariable, QFile::encodeName(shared.path()));
     ASSERT_TRUE(QDir(shared.path()).mkdir(QStringLiteral("games")));
     WritePathFile("~/games\r\n");
     EXPECT_EQ(ResolveDataFolder(appFolder), shared.filePath(QStringLiteral("games")) + QDir::separator());
-    Restore("HOME", home);
+    Restore(homeVariable, home);
 
     WritePathFile(shared.path().toLocal8Bit() + QByteArray("\0/x\r\n", 5));
     QStringList problems;
@@ -219,7 +236,7 @@ TEST_F(DataFolder, RelativeNamesAHomeFolderAndNulBytes) {
     EXPECT_TRUE(problems[0].contains(QLatin1String("NUL byte"))) << problems[0].toStdString();
 }
 
-TEST_F(DataFolder, UserFoldersAreTheApplicationsXdgFolders) {
+TEST_F(DataFolder, UserFoldersAreTheApplicationsPerUserFolders) {
     const UserFolders standard = StandardUserFolders();
     EXPECT_EQ(standard.config, user.config);
     EXPECT_EQ(standard.data, user.data);
@@ -232,10 +249,17 @@ TEST_F(DataFolder, PathFilesThenAWritableProgramFolderThenTheUsersDataFolder) {
     const QString launcher = shared.filePath("launcher") + sep;
     const QString beside = shared.filePath("beside") + sep;
     ASSERT_TRUE(QDir().mkpath(launcher) && QDir().mkpath(beside));
+#ifdef Q_OS_WIN
+    // What the installer leaves: the programs with their uninstaller.
+    const QString bin = QDir::toNativeSeparators(app.filePath("Vevaruza Rore")) + sep;
+    ASSERT_TRUE(QDir().mkpath(bin));
+    QFile entry(bin + "Uninstall.exe");
+#else
     // An installed layout: the program in bin, its desktop entry in share/applications.
     const QString bin = app.filePath("usr/bin") + sep;
     ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(app.filePath("usr/share/applications")));
     QFile entry(app.filePath("usr/share/applications/vevaruza-rore.desktop"));
+#endif
     ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
     entry.close();
     EXPECT_TRUE(IsInstalledCopy(bin));
@@ -261,5 +285,41 @@ TEST_F(DataFolder, PathFilesThenAWritableProgramFolderThenTheUsersDataFolder) {
     // Without a home folder there is no per-user folder: the program folder is all that is left.
     EXPECT_EQ(ResolveDataFolder(bin + "missing", UserFolders{}), bin + "missing" + sep);
 }
+
+#ifdef Q_OS_WIN
+TEST(WindowsPaths, InFolderIgnoresCaseAndSlashes) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"C:\\Program Files\\Vevaruza Rore\\", "C:\\Program Files", true},
+        {"c:/program files/vevaruza rore", "C:\\Program Files\\", true},
+        {"C:\\Program Files", "C:\\Program Files", true},
+        {"C:\\Program Files (x86)\\Vevaruza Rore", "C:\\Program Files", false},
+        {"D:\\Program Files\\Vevaruza Rore", "C:\\Program Files", false},
+        {"C:\\Games\\Vevaruza Rore", "", false},
+    };
+    for (const auto& [path, folder, inside] : cases) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(IsInFolder(QLatin1String(path), QLatin1String(folder)), inside);
+    }
+}
+
+// A portable copy keeps its defaults beside it; one under Program Files, even where the user may
+// write, keeps them in %APPDATA%\Vevaruza Rore.
+TEST_F(DataFolder, UnderProgramFilesTheDataFolderIsInAppData) {
+    const QString programFiles = QDir::toNativeSeparators(shared.filePath("Program Files"));
+    const QString program = programFiles + "\\Vevaruza Rore\\";
+    ASSERT_TRUE(QDir().mkpath(program));
+    const QByteArray savedProgramFiles = qgetenv("ProgramFiles");
+    qputenv("ProgramFiles", programFiles.toLocal8Bit());
+    EXPECT_EQ(ResolveDataFolder(program), user.data);
+    EXPECT_EQ(StandardUserFolders().data, user.data);
+    EXPECT_TRUE(user.data.endsWith("\\appdata\\Vevaruza Rore\\")) << user.data.toStdString();
+    // The launcher's path file beside the program still decides, in drive-letter form.
+    WritePathFile(program, "\"" + QDir::toNativeSeparators(shared.path()).toLocal8Bit() + "\", other\r\n");
+    EXPECT_EQ(ResolveDataFolder(program), QDir::toNativeSeparators(shared.path()) + "\\");
+    qputenv("ProgramFiles", savedProgramFiles);
+    ASSERT_TRUE(QFile::remove(program + PathFileName));
+    EXPECT_EQ(ResolveDataFolder(program), program);
+}
+#endif
 
 } // namespace
