@@ -18,6 +18,7 @@ packages=(
 for group in "$@"; do
   case $group in
     test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+                     dpkg-dev # the ci preset takes the package's build flags from dpkg-buildflags
                      fonts-noto-mono fonts-urw-base35) ;; # fonts that once turned "monospace" proportional
     fuzz) packages+=(clang libclang-rt-dev) ;;
     package) packages+=(dpkg-dev file) ;;

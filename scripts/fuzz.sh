@@ -13,18 +13,37 @@ cmake --build --preset fuzz
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for target in fuzz_defaults fuzz_import fuzz_pathfile fuzz_steamlibraries; do
-  corpus=$work/${target#fuzz_}
+# The targets run side by side, as many at a time as there are processors.
+jobs=$(nproc)
+fuzz() {
+  local target=$1 corpus=$work/${1#fuzz_} log=$work/$1.log
   mkdir -p "$corpus"
-  echo "== $target for ${seconds}s"
   # New inputs go to a scratch corpus; a finding is left in build/fuzz/findings.
-  mkdir -p build/fuzz/findings
-  log=$work/$target.log
-  if ! "build/fuzz/tests/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
-      -artifact_prefix="build/fuzz/findings/$target-" "$corpus" "tests/fuzz/corpus/${target#fuzz_}" >"$log" 2>&1; then
-    tail -n 60 "$log"
-    echo "$target found a fault: build/fuzz/findings/" >&2
-    exit 1
-  fi
-  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log"
+  local status=0
+  "build/fuzz/tests/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="build/fuzz/findings/$target-" "$corpus" "tests/fuzz/corpus/${target#fuzz_}" >"$log" 2>&1 ||
+    status=$?
+  echo "$status" >"$work/$target.status"
+}
+mkdir -p build/fuzz/findings
+targets=(fuzz_defaults fuzz_import fuzz_pathfile fuzz_steamlibraries)
+failed=()
+for target in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  echo "== $target for ${seconds}s"
+  fuzz "$target" &
 done
+wait
+for target in "${targets[@]}"; do
+  if [ "$(cat "$work/$target.status")" = 0 ]; then
+    echo "== $target"
+    grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$work/$target.log"
+  else
+    tail -n 60 "$work/$target.log"
+    failed+=("$target")
+  fi
+done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "${failed[*]} found a fault: build/fuzz/findings/" >&2
+  exit 1
+fi

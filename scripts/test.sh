@@ -7,4 +7,5 @@ preset=dev
 [ "${CI:-}" = "true" ] && preset=ci
 cmake --preset "$preset"
 cmake --build --preset "$preset"
-ctest --preset "$preset" "$@"
+# The tests keep out of each other's way (own folders, own settings, own X servers).
+ctest --preset "$preset" -j "$(nproc)" "$@"

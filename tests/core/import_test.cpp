@@ -951,8 +951,8 @@ TEST_F(DamagedInput, AFileSwappedForAFifoDoesNotHang) {
     }
     const auto put = [&](const QByteArray& from) {
         ::unlink(next.constData());
-        ::link(from.constData(), next.constData());
-        ::rename(next.constData(), cfg.constData());
+        // A swap that fails leaves the last file in place: the race goes on with it.
+        if (::link(from.constData(), next.constData()) == 0) ::rename(next.constData(), cfg.constData());
     };
     put(file);
     std::atomic<bool> done = false;

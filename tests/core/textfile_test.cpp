@@ -100,7 +100,7 @@ TEST(WindowsFiles, DeviceNamesAndReadOnlyFilesAreRefusedWithTheirReason) {
     EXPECT_FALSE(saved.ok);
     EXPECT_TRUE(saved.reason.contains(QLatin1String("read-only"))) << saved.reason.toStdString();
     // Several files together: none is replaced when one of them is kept.
-    const FilesResult together = SaveFilesTogether({{other, "new\r\n"}, {kept, "new\r\n"}});
+    const FilesResult together = SaveFilesTogether(dir.path(), {{other, "new\r\n"}, {kept, "new\r\n"}});
     EXPECT_FALSE(together.ok);
     EXPECT_EQ(together.failed, kept);
     EXPECT_TRUE(together.changed.isEmpty());
