@@ -1137,11 +1137,4 @@ QString ImportSummaryText(const ImportSummary& summary, const QString& fileName,
     return text;
 }
 
-ImportSummary ImportOntoFreshPage(GamePages& pages, Game game, const ParsedConfig& config) {
-    ResetGameSettings(pages, game);
-    ApplyGameOwnSettings(pages, game);
-    const QuietDuplicateRule quiet(pages);
-    return ApplyImport(pages.page(game), config);
-}
-
 } // namespace vr

@@ -83,11 +83,6 @@ struct ImportSummary {
 // "unbindall" that only variables precede becomes the page's "clear the game's binds first".
 ImportSummary ApplyImport(GameSettings& page, const ParsedConfig& config);
 
-// Import as File > Import Config does it: the game's page is reset to the game's own settings
-// with no keys, then the config is applied with the duplicate-key rule quiet. What the file does
-// not mention keeps the game's own value.
-ImportSummary ImportOntoFreshPage(GamePages& pages, Game game, const ParsedConfig& config);
-
 // What an import did, for a box or standard error.
 QString ImportSummaryText(const ImportSummary& summary, const QString& fileName, Game game);
 
