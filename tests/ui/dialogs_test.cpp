@@ -2,7 +2,7 @@
 
 #include "commands.h"
 #include "defaults.h"
-#include "dlg_harness.h"
+#include "harness.h"
 #include "paths.h"
 #include "writer.h"
 

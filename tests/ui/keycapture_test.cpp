@@ -1,7 +1,7 @@
 // "Press a Key...": the prompt, the events it takes, and the duplicate-key rule after it.
 
 #include "fakeprompter.h"
-#include "window_harness.h"
+#include "harness.h"
 #include "gamepage.h"
 #include "keycapture.h"
 #include "mainwindow.h"

@@ -1,7 +1,7 @@
 // The real main window driven through its widgets, with boxes answered by FakePrompter.
 
 #include "fakeprompter.h"
-#include "window_harness.h"
+#include "harness.h"
 #include "gamepage.h"
 #include "mainwindow.h"
 #include "paths.h"
