@@ -152,7 +152,9 @@ TEST_F(CliImport, AnUnreadableFileIsReportedToAnUnprivilegedUser) {
     const QString file = Path(QStringLiteral("secret.cfg"));
     WriteAll(file, "bind w +forward\n");
     ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
-    if (!user->switched) ASSERT_TRUE(QFile::setPermissions(file, {})); // unreadable for its owner too
+    if (!user->switched) {
+        ASSERT_TRUE(QFile::setPermissions(file, {})); // unreadable for its owner too
+    }
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                       QFile::ReadOther | QFile::ExeOther));
     ASSERT_TRUE(QFile::setPermissions(Data(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
