@@ -85,7 +85,8 @@ function(vr_windows_install_runtime)
     endif()
     install(FILES ${VR_RUNTIME_${dll}} DESTINATION .)
   endforeach()
-  install(FILES ${resources}/doc/copyright DESTINATION . RENAME COPYRIGHT.txt)
+  configure_file(${resources}/doc/copyright.in ${windows_out}/COPYRIGHT.txt @ONLY)
+  install(FILES ${windows_out}/COPYRIGHT.txt DESTINATION .)
 endfunction()
 
 # Tests and build steps run the Windows programs under Wine: a prefix of the build's own, the Qt

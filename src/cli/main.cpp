@@ -11,6 +11,7 @@
 #include "layouts.h"
 #include "paths.h"
 #include "snippets.h"
+#include "workflow.h"
 #include "writer.h"
 
 #include <QCoreApplication>
@@ -100,7 +101,7 @@ int ImportIntoDefaults(Game game, const QString& file, const QString& dataFolder
         return OutputFailed;
     }
     GamePages pages;
-    ApplyInitialSelections(pages);
+    StartPages(pages, dataFolder, {});
     GameSettings& page = pages.page(game);
     const ImportSummary summary = ImportOntoFreshPage(pages, game, read.config);
     if (const FilesResult saved = SaveGameDefaults(page, dataFolder); !saved) {
@@ -257,14 +258,12 @@ int main(int argc, char** argv) {
         return ImportIntoDefaults(*game, positional[2], dataFolder, options.force);
 
     GamePages pages;
-    ApplyInitialSelections(pages);
-    GameSettings& page = pages.page(*game);
-    const LoadReport report = LoadGameDefaults(page, dataFolder);
-    for (const QString& problem : report.problems)
+    const Game only[] = {*game};
+    for (const QString& problem : StartPages(pages, dataFolder, only))
         Warn(dataFolder + problem);
+    GameSettings& page = pages.page(*game);
     if (options.gameSettings) ApplyGameOwnSettings(pages, *game);
     if (options.standardKeys) ApplyStandardLayout(pages, *game);
-    pages.duplicateRuleActive = true;
 
     const QByteArray text = GameConfigText(page, {options.leaveOut});
     if (installing) return InstallIntoGame(*game, text, options.folder);

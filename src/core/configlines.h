@@ -21,7 +21,7 @@ enum class From {
     ListPositionOrZero, // "0" with nothing selected
     ListText,           // the entry shown, empty with nothing selected
     Slider,             // the trimmed label or the position, as the slider's table says
-    Quake3Model,        // Quake3ModelName of the list position
+    ModelToken,         // ModelToken of the list position
 };
 
 struct Piece {

@@ -1,8 +1,10 @@
 #include "writer.h"
 
 #include "configlines.h"
+#include "consolewords.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,7 +23,7 @@ constexpr Piece PositionOf(int s) { return {From::ListPosition, s}; }
 constexpr Piece PositionOrZero(int s) { return {From::ListPositionOrZero, s}; }
 constexpr Piece EntryOf(int s) { return {From::ListText, s}; }
 constexpr Piece SliderOf(int s) { return {From::Slider, s}; }
-constexpr Piece ModelOf(int s) { return {From::Quake3Model, s}; }
+constexpr Piece ModelOf(int s) { return {From::ModelToken, s}; }
 
 constexpr ConfigLine Binds(int first, int last) { return {LineKind::Binds, "", first, last}; }
 constexpr ConfigLine Value(const char* prefix, Piece value) { return {LineKind::Value, prefix, -1, -1, value}; }
@@ -177,8 +179,8 @@ QString PieceText(const GameSettings& page, const Piece& piece) {
         if (page.setting(piece.setting).slider.configUsesLabel)
             return page.sliderLabel(piece.setting).trimmed();
         return QString::number(page.sliderPosition(piece.setting));
-    case From::Quake3Model:
-        return Quake3ModelName(page.listPosition(piece.setting));
+    case From::ModelToken:
+        return ModelToken(page.setting(piece.setting), page.listPosition(piece.setting));
     }
     return {};
 }
@@ -188,6 +190,8 @@ QString PieceText(const GameSettings& page, const Piece& piece) {
 namespace {
 
 using namespace lines;
+using console::At;
+using console::IsBreak;
 
 // A quote would close the value early and a line break would start a new command.
 void AppendQuotedValue(QString& out, const QString& value) {
@@ -201,19 +205,26 @@ void AppendQuotedValue(QString& out, const QString& value) {
     }
 }
 
-void AppendBind(QString& out, const GameSettings& page, int slot, bool leaveOut) {
-    const int key = page.binding(slot);
-    if (key <= kKeyNoneEntry && leaveOut) return;
+// A slot's bind line without its line end.
+QString BindLine(Game game, int slot, int key) {
+    QString out;
     // An unbound slot would bind Space (" ") or nothing: the game is to skip the line.
     if (key <= kKeyNoneEntry) out += QLatin1String("//");
-    const QString token = EngineKeyName(page.game(), key);
+    const QString token = EngineKeyName(game, key);
     // Some engines read a backslash inside quotes as an escape; every engine reads it bare.
     const bool bare = token == QLatin1String("\\");
     out += QLatin1String(bare ? "bind " : "bind \"");
     out += token;
     out += QLatin1String(bare ? " \"" : "\" \"");
-    out += QLatin1String(page.def().slotDefs[slot].command);
+    out += QLatin1String(GameDefOf(game).slotDefs[slot].command);
     out += QLatin1Char('"');
+    return out;
+}
+
+void AppendBind(QString& out, const GameSettings& page, int slot, bool leaveOut) {
+    const int key = page.binding(slot);
+    if (key <= kKeyNoneEntry && leaveOut) return;
+    out += BindLine(page.game(), slot, key);
     out += kCrLf;
 }
 
@@ -255,11 +266,60 @@ const std::vector<QString>& GameOwnLines(Game game) {
     return own[game];
 }
 
+// Lines of a text, each without its line end (CR LF, LF or a lone CR).
+std::vector<QStringView> SplitLines(QStringView text) {
+    std::vector<QStringView> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!IsBreak(text[i])) continue;
+        lines.push_back(text.mid(start, i - start));
+        if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.push_back(text.mid(start));
+    return lines;
+}
+
+// Where a file this program wrote keeps its alias text: after its separator line, which follows
+// the header. The separator's start and the alias text's start; nullopt for any other file.
+std::optional<std::pair<qsizetype, qsizetype>> FindSeparator(QStringView text,
+                                                             const lines::Section& section) {
+    const QString separator = QLatin1String(section.separator);
+    // Earlier versions wrote the hyphens bare.
+    const QStringView bare = QStringView(separator).mid(2);
+    qsizetype start = 0;
+    for (int line = 0; start < text.size(); ++line) {
+        qsizetype end = start;
+        while (end < text.size() && !IsBreak(text[end]))
+            ++end;
+        qsizetype next = end;
+        if (next < text.size()) next += At(text, next, '\r', '\n') ? 2 : 1;
+        const QStringView current = text.mid(start, end - start);
+        if (line >= lines::kHeaderLineCount && (current == separator || current == bare))
+            return std::make_pair(start, next);
+        start = next;
+    }
+    return std::nullopt;
+}
+
+// The alias text as the writer wrote it, back as the page held it.
+QString OwnAliasText(QStringView written, const lines::Section& section) {
+    QString text = written.toString();
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QString closing;
+    for (const char* line : section.closing)
+        closing += QLatin1String(line) + QLatin1Char('\n');
+    if (!closing.isEmpty() && text.endsWith(closing)) text.chop(closing.size());
+    if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+    return text;
+}
+
 } // namespace
 
-QString Quake3ModelName(int position) {
+QString ModelToken(const SettingDef& list, int position) {
     if (position < 0) return QStringLiteral("ERROR 1");
-    const auto entries = GameDefOf(Game::Quake3).settings[q3::Model].entries;
+    const auto entries = list.entries;
     if (position >= static_cast<int>(entries.size())) return QStringLiteral("ERROR 2");
     // The list shows "Model -Skin"; the game takes "Model/Skin", the model's folder name having no
     // blank ("Tank Jr" lives in "tankjr").
@@ -298,6 +358,27 @@ QByteArray GameConfigText(const GameSettings& page, ConfigOptions options) {
 
 FileResult WriteGameConfig(const QString& path, const GameSettings& page, ConfigOptions options) {
     return SaveFileInOneStep(path, GameConfigText(page, options));
+}
+
+std::optional<OwnConfig> ReadOwnConfig(Game game, QStringView text) {
+    if (!text.startsWith(lines::HeaderLine(0))) return std::nullopt;
+    const lines::Section& section = lines::SectionOf(game);
+    const auto separator = FindSeparator(text, section);
+    if (!separator) return std::nullopt;
+    OwnConfig own;
+    own.pageEnd = separator->first;
+    own.alias = OwnAliasText(text.mid(separator->second), section);
+    // The commented lines of slots bound to no key: "(none)" binds a blank, no selection nothing.
+    const int slotCount = static_cast<int>(GameDefOf(game).slotDefs.size());
+    for (const QStringView line : SplitLines(text.left(own.pageEnd))) {
+        if (!line.startsWith(QLatin1String("//bind \""))) continue;
+        for (int slot = 0; slot < slotCount; ++slot) {
+            for (const int key : {kNoSelection, kKeyNoneEntry}) {
+                if (line == BindLine(game, slot, key)) own.unboundSlots.push_back({slot, key});
+            }
+        }
+    }
+    return own;
 }
 
 } // namespace vr

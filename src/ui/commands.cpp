@@ -1,7 +1,7 @@
 #include "commands.h"
 
 #include "dialogs.h"
-#include "importer.h"
+#include "workflow.h"
 #include "layouts.h"
 #include "look.h"
 #include "saveas.h"

@@ -6,6 +6,7 @@
 #include "placement.h"
 #include "twips.h"
 #include "undo.h"
+#include "workflow.h"
 #include "writer.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -155,10 +155,8 @@ ResetDialog::ResetDialog(AppContext& context)
 void ResetDialog::reset() {
     const std::optional<Game> game = GameAtIndex(m_games->currentIndex());
     if (!game) return;
-    RunPageCommand(m_context, QCoreApplication::translate("Undo", "Reset Settings"), [&] {
-        ResetGameSettings(m_context.pages, *game);
-        ApplyInitialSelections(m_context.pages);
-    });
+    RunPageCommand(m_context, QCoreApplication::translate("Undo", "Reset Settings"),
+                   [&] { ResetPage(m_context.pages, *game); });
 }
 
 // ApplyDialog
@@ -308,21 +306,13 @@ void DefaultFilesDialog::remove() {
     QStringList problems;
     for (const Game g : kAllGames) {
         if (!m_games[g]->isChecked()) continue;
-        bool gone = true;
-        for (const QString& name : {DefaultFileName(g), NumericFileName(g), AliasFileName(g), PageFileName(g)}) {
-            const QString path = m_context.dataFolder + name;
-            if (!FileExists(path)) continue;
-            QFile file(path);
-            if (file.remove()) continue;
-            problems += FileProblemText(path, QCoreApplication::translate("FileProblem", "deleted"), file.errorString());
-            gone = false;
-        }
         // A page whose files are still there keeps the user's edits.
-        if (!gone) continue;
-        RunPageCommand(m_context, QCoreApplication::translate("Undo", "Remove default config"), [&] {
-            ResetGameSettings(m_context.pages, g);
-            ApplyInitialSelections(m_context.pages);
-        });
+        if (const FilesResult removed = RemoveGameDefaults(g, m_context.dataFolder); !removed) {
+            problems += FileProblemText(removed.failed, QCoreApplication::translate("FileProblem", "deleted"), removed.reason);
+            continue;
+        }
+        RunPageCommand(m_context, QCoreApplication::translate("Undo", "Remove default config"),
+                       [&] { ResetPage(m_context.pages, g); });
         // As the next start would show it.
         MarkPageSaved(m_context, g);
     }

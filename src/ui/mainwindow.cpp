@@ -17,6 +17,7 @@
 #include "twips.h"
 #include "undo.h"
 #include "unsaved.h"
+#include "workflow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -269,18 +270,13 @@ void MainWindow::load(const QString& appFolder, SplashWindow* splash) {
     }
     setWindowTitle(QString::fromLatin1(ProgramTitle) + QStringLiteral(" v") + VersionText());
     // The loaded pages are where undo starts and what counts as saved.
+    // What could not be read is shown once the window is up.
     m_history->restart([this] {
-        ApplyInitialSelections(m_pages);
-        // Each game on its own: one that cannot be read leaves the others loading. What could not
-        // be read is shown once the window is up.
-        for (const Game g : kAllGames) {
-            for (const QString& problem : LoadGameDefaults(m_pages.page(g), m_context.dataFolder).problems) {
-                qWarning("%s", qPrintable(QDir::toNativeSeparators(m_context.dataFolder) + problem));
-                m_loadProblems << problem;
-            }
+        for (const QString& problem : StartPages(m_pages, m_context.dataFolder)) {
+            qWarning("%s", qPrintable(QDir::toNativeSeparators(m_context.dataFolder) + problem));
+            m_loadProblems << problem;
         }
     });
-    m_pages.duplicateRuleActive = true;
     if (splash) splash->close();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-// Permission tests: the tests run as root, where file permissions never bind. These helpers find
-// or make an unprivileged account and act as it; run as anyone else, they act as that user.
+// Permission tests: the tests run as root, where file permissions never bind. These helpers act as
+// the system's unprivileged account "nobody", which they never add or change; run as anyone else,
+// they act as that user.
 
 #include <QFile>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -25,24 +25,13 @@ struct TestUser {
     bool switched = false; // false: the tests already run unprivileged
 };
 
-// The account "vrtest", made when missing; nullopt, with the reason, where none can be had.
+// The user the permission tests act as; nullopt, with the reason, where there is none.
 inline std::optional<TestUser> UnprivilegedUser(QString* why) {
 #ifdef Q_OS_LINUX
     if (geteuid() != 0) return TestUser{geteuid(), getegid(), false};
-    const auto find = []() -> std::optional<TestUser> {
-        const passwd* entry = getpwnam("vrtest");
-        if (!entry) return std::nullopt;
-        return TestUser{entry->pw_uid, entry->pw_gid, true};
-    };
-    if (auto user = find()) return user;
-    QProcess add;
-    add.start(QStringLiteral("useradd"),
-              {QStringLiteral("--system"), QStringLiteral("--no-create-home"), QStringLiteral("--shell"),
-               QStringLiteral("/usr/sbin/nologin"), QStringLiteral("vrtest")});
-    add.waitForFinished(30000);
-    if (auto user = find()) return user;
-    *why = QStringLiteral("no unprivileged user: useradd vrtest failed: ") +
-           QString::fromLocal8Bit(add.readAllStandardError()).trimmed() + add.errorString();
+    const passwd* entry = getpwnam("nobody");
+    if (entry && entry->pw_uid != 0) return TestUser{entry->pw_uid, entry->pw_gid, true};
+    *why = QStringLiteral("running as root, and this system has no unprivileged account \"nobody\" to act as");
     return std::nullopt;
 #else
     *why = QStringLiteral("permission tests run on Linux only");

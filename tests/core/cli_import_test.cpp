@@ -2,18 +2,15 @@
 
 #include "defaults.h"
 #include "importer.h"
+#include "workflow.h"
 #include "writer.h"
 
 #include "format_helpers.h"
+#include "unprivileged.h"
 
 #include <QDir>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 using namespace vr;
 using namespace vr::test;
@@ -146,24 +143,26 @@ TEST_F(CliImport, WrongUsageExitsWithTwo) {
     EXPECT_TRUE(Cli({QStringLiteral("--help")}).out.contains("import GAME FILE"));
 }
 
-#ifdef Q_OS_UNIX
-// Tests run as root, whom permissions do not stop: the unreadable file is tried as "nobody".
+#ifdef Q_OS_LINUX
+// Tests run as root, whom permissions do not stop: the unreadable file is tried as another user.
 TEST_F(CliImport, AnUnreadableFileIsReportedToAnUnprivilegedUser) {
-    const QString runuser = QStandardPaths::findExecutable(QStringLiteral("runuser"));
-    if (geteuid() != 0 || runuser.isEmpty())
-        GTEST_SKIP() << "needs root and runuser to act as an unprivileged user";
-    if (Start(QStringLiteral("id"), {QStringLiteral("nobody")}).exitCode != 0)
-        GTEST_SKIP() << "no user nobody";
+    QString why;
+    const std::optional<TestUser> user = UnprivilegedUser(&why);
+    if (!user) GTEST_SKIP() << why.toStdString();
     const QString file = Path(QStringLiteral("secret.cfg"));
     WriteAll(file, "bind w +forward\n");
     ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+    if (!user->switched) {
+        ASSERT_TRUE(QFile::setPermissions(file, {})); // unreadable for its owner too
+    }
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                       QFile::ReadOther | QFile::ExeOther));
     ASSERT_TRUE(QFile::setPermissions(Data(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                   QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
-    const Finished run = Start(runuser, {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
-                                         QStringLiteral(VR_CLI), QStringLiteral("import"),
-                                         QStringLiteral("quake"), file, QStringLiteral("--data"), Data()});
+    const auto [program, args] = AsUser(*user, QStringLiteral(VR_CLI),
+                                        {QStringLiteral("import"), QStringLiteral("quake"), file,
+                                         QStringLiteral("--data"), Data()});
+    const Finished run = Start(program, args);
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("cannot import")) << run.err.toStdString();
     EXPECT_TRUE(QDir(Data()).isEmpty());

@@ -4,6 +4,7 @@
 #include "defaults.h"
 #include "gameown.h"
 #include "importer.h"
+#include "workflow.h"
 #include "layouts.h"
 #include "writer.h"
 

@@ -2,6 +2,7 @@
 
 #include "gameown.h"
 #include "importer.h"
+#include "workflow.h"
 #include "writer.h"
 
 #include "format_helpers.h"

@@ -6,6 +6,7 @@
 #include <Qt>
 
 #include <cstring>
+#include <map>
 #include <set>
 
 using namespace vr;
@@ -22,23 +23,6 @@ int Entry(const char* text) {
 const char* EntryText(int index) {
     return index >= 0 && index < kKeyCount ? KeyList()[index] : "<none>";
 }
-
-// The place of every key whose Qt key depends on the layout: set-1 scan code, Linux input code.
-struct Place {
-    quint32 pc;
-    quint32 input;
-    const char* entry;
-};
-constexpr Place kPlaces[] = {
-    {0x02, 2, "1"},   {0x03, 3, "2"},  {0x04, 4, "3"},  {0x05, 5, "4"},  {0x06, 6, "5"},  {0x07, 7, "6"},
-    {0x08, 8, "7"},   {0x09, 9, "8"},  {0x0A, 10, "9"}, {0x0B, 11, "0"}, {0x0C, 12, "-"}, {0x0D, 13, "="},
-    {0x10, 16, "Q"},  {0x11, 17, "W"}, {0x12, 18, "E"}, {0x13, 19, "R"}, {0x14, 20, "T"}, {0x15, 21, "Y"},
-    {0x16, 22, "U"},  {0x17, 23, "I"}, {0x18, 24, "O"}, {0x19, 25, "P"}, {0x1A, 26, "["}, {0x1B, 27, "]"},
-    {0x1E, 30, "A"},  {0x1F, 31, "S"}, {0x20, 32, "D"}, {0x21, 33, "F"}, {0x22, 34, "G"}, {0x23, 35, "H"},
-    {0x24, 36, "J"},  {0x25, 37, "K"}, {0x26, 38, "L"}, {0x27, 39, ";"}, {0x28, 40, "'"}, {0x29, 41, "~"},
-    {0x2B, 43, "\\"}, {0x2C, 44, "Z"}, {0x2D, 45, "X"}, {0x2E, 46, "C"}, {0x2F, 47, "V"}, {0x30, 48, "B"},
-    {0x31, 49, "N"},  {0x32, 50, "M"}, {0x33, 51, ","}, {0x34, 52, "."}, {0x35, 53, "/"},
-};
 
 } // namespace
 
@@ -141,15 +125,21 @@ TEST(KeyListEntry, MouseButtonsAndWheel) {
     EXPECT_EQ(KeyListEntryForWheel(0), kNoSelection); // a sideways turn
 }
 
-// With a scan code, the place decides, whatever the layout made of the key.
+// With a scan code, the place decides, whatever the layout made of the key: every one-character
+// entry (letters, digits, punctuation) has one place of the main block, the same in both sets
+// (an XKB code is the Linux input code, which is the set-1 code there, plus 8).
 TEST(KeyListEntry, LayoutKeysByTheirPlaceInBothScanCodeSets) {
-    for (const Place& place : kPlaces) {
-        // Qt::Key_unknown: what the layout types there must not matter.
-        EXPECT_EQ(KeyListEntry({Qt::Key_unknown, false, place.pc}, ScanCodeSet::Pc), Entry(place.entry))
-            << "set-1 0x" << std::hex << place.pc;
-        EXPECT_EQ(KeyListEntry({Qt::Key_unknown, false, place.input + 8}, ScanCodeSet::Xkb),
-                  Entry(place.entry))
-            << "XKB " << place.input + 8;
+    std::map<int, int> places;
+    for (quint32 pc = 0x01; pc <= 0x58; ++pc) {
+        const int entry = KeyListEntry({Qt::Key_unknown, false, pc}, ScanCodeSet::Pc);
+        EXPECT_EQ(KeyListEntry({Qt::Key_unknown, false, pc + 8}, ScanCodeSet::Xkb), entry)
+            << "set-1 0x" << std::hex << pc;
+        if (entry >= 0 && std::strlen(EntryText(entry)) == 1) ++places[entry];
+    }
+    for (int key = 1; key < kKeyCount; ++key) {
+        if (std::strlen(KeyList()[key]) == 1) {
+            EXPECT_EQ(places[key], 1) << KeyList()[key];
+        }
     }
 }
 

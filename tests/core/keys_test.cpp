@@ -10,75 +10,11 @@ using namespace vr;
 
 namespace {
 
-// Every row, every game: the entry shown and the token written.
-TEST(EngineKeyName, EveryRowForEveryGame) {
-    struct Row {
-        int key;
-        const char* entry;
-        const char* q1;
-        const char* others; // Quake II, Half-Life and Quake III Arena
-    };
-    const Row rows[] = {
-        {0, "(none)", " ", " "},
-        {1, "Mouse1", "MOUSE1", "MOUSE1"},
-        {2, "Mouse2", "MOUSE2", "MOUSE2"},
-        {3, "Mouse3", "MOUSE3", "MOUSE3"},
-        {4, "[mwheelUp]", "MWHEELUP", "MWHEELUP"},
-        {5, "[mwheelDown]", "MWHEELDOWN", "MWHEELDOWN"},
-        {6, "LeftArrow", "LEFTARROW", "LEFTARROW"},
-        {7, "RightArrow", "RIGHTARROW", "RIGHTARROW"},
-        {8, "UpArrow", "UPARROW", "UPARROW"},
-        {9, "DownArrow", "DOWNARROW", "DOWNARROW"},
-        {10, "Enter", "ENTER", "ENTER"},
-        {11, "Space", "SPACE", "SPACE"},
-        {12, "TAB", "TAB", "TAB"},
-        {13, "BackSpace", "BACKSPACE", "BACKSPACE"},
-        {14, "Ctrl", "CTRL", "CTRL"},
-        {15, "Shift", "SHIFT", "SHIFT"},
-        {16, "Alt", "ALT", "ALT"},
-        {17, "PageUp", "PGUP", "PGUP"},
-        {18, "Page Down", "PGDN", "PGDN"},
-        {19, "Insert", "INS", "INS"},
-        {20, "Delete", "DEL", "DEL"},
-        {21, "Pause", "PAUSE", "PAUSE"},
-        {48, "0", "0", "0"},
-        {57, "9", "9", "9"},
-        {58, ",", ",", ","},
-        {59, ".", ".", "."},
-        {60, "\\", "\\", "\\"},
-        {61, ";", ";", ";"},
-        {62, "'", "'", "'"},
-        {63, "[", "[", "["},
-        {64, "]", "]", "]"},
-        {65, "/", "/", "/"},
-        {66, "-", "-", "-"},
-        {67, "=", "=", "="},
-        {68, "~", "~", "~"},
-        {81, "Num. 0", "INS", "KP_INS"},
-        {82, "Num. 1", "END", "KP_END"},
-        {83, "Num. 2", "DOWNARROW", "KP_DOWNARROW"},
-        {84, "Num. 3", "PGDN", "KP_PGDN"},
-        {85, "Num. 4", "LEFTARROW", "KP_LEFTARROW"},
-        {86, "Num. 5", "5", "KP_5"},
-        {87, "Num. 6", "RIGHTARROW", "KP_RIGHTARROW"},
-        {88, "Num. 7", "HOME", "KP_HOME"},
-        {89, "Num. 8", "UPARROW", "KP_UPARROW"},
-        {90, "Num. 9", "PGUP", "KP_PGUP"},
-        {91, "Num. /", "/", "KP_SLASH"},
-        {92, "Num. *", "*", "*"},
-        {93, "Num. -", "-", "KP_MINUS"},
-        {94, "Num. +", "+", "KP_PLUS"},
-        {95, "Num. ,", "DEL", "KP_DEL"},
-        {96, "Num. Enter", "ENTER", "KP_ENTER"},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.key);
-        EXPECT_STREQ(KeyList()[r.key], r.entry);
-        EXPECT_EQ(EngineKeyName(Game::Quake, r.key), QString::fromLatin1(r.q1));
-        for (Game g : {Game::Quake2, Game::HalfLife, Game::Quake3})
-            EXPECT_EQ(EngineKeyName(g, r.key), QString::fromLatin1(r.others));
-    }
-    // Letters are shown in capitals and written in lower case; function keys as shown.
+// The rules the key rows keep; the tokens themselves are checked where they are written and read
+// back (the golden configs, the importer's key tests).
+TEST(EngineKeyName, RulesOfTheRows) {
+    EXPECT_STREQ(KeyList()[kKeyNoneEntry], "(none)");
+    // Letters are shown in capitals and written in lower case; function keys and digits as shown.
     for (int i = 0; i < 26; ++i) {
         const QString upper(QChar('A' + i));
         EXPECT_EQ(QString::fromLatin1(KeyList()[22 + i]), upper);
@@ -94,6 +30,20 @@ TEST(EngineKeyName, EveryRowForEveryGame) {
     for (int i = 0; i < 10; ++i)
         for (Game g : kAllGames)
             EXPECT_EQ(EngineKeyName(g, 48 + i), QString::number(i));
+    // The keypad: Quake names its keys as the cursor block's, the others have tokens of their own.
+    for (int key = 0; key < kFirstKeysCount; ++key) {
+        const bool keypad = QByteArray(KeyList()[key]).startsWith("Num. ");
+        const QString quake = EngineKeyName(Game::Quake, key);
+        EXPECT_FALSE(quake.startsWith(QLatin1String("KP_"))) << KeyList()[key];
+        for (Game g : {Game::Quake2, Game::HalfLife, Game::Quake3}) {
+            const QString token = EngineKeyName(g, key);
+            if (!keypad) {
+                EXPECT_EQ(token, quake) << KeyList()[key];
+            } else if (token != QLatin1String("*")) {
+                EXPECT_TRUE(token.startsWith(QLatin1String("KP_"))) << KeyList()[key];
+            }
+        }
+    }
 }
 
 TEST(EngineKeyName, OutsideTheTablesIsEmpty) {
@@ -105,35 +55,13 @@ TEST(EngineKeyName, OutsideTheTablesIsEmpty) {
     }
 }
 
-// The keys after the first 97 and each game's name for them; empty where the game has none, and
-// then the game's slots do not offer the key.
+// The keys after the first 97: a slot offers one only where its game has a name for it.
 TEST(EngineKeyName, AddedKeysPerGame) {
-    struct Row {
-        const char* entry;
-        std::array<const char*, kGameCount> tokens;
-    };
-    const Row rows[] = {
-        {"Mouse4", {"MOUSE4", "MOUSE4", "MOUSE4", "MOUSE4"}},
-        {"Mouse5", {"MOUSE5", "MOUSE5", "MOUSE5", "MOUSE5"}},
-        {"Home", {"HOME", "HOME", "HOME", "HOME"}},
-        {"End", {"END", "END", "END", "END"}},
-        {"Caps Lock", {"CAPSLOCK", "CAPSLOCK", "CAPSLOCK", "CAPSLOCK"}},
-        {"Scroll Lock", {"SCROLLOCK", "", "SCROLLOCK", "SCROLLOCK"}},
-        {"Num Lock", {"NUMLOCK", "", "", "KP_NUMLOCK"}},
-        {"Print Screen", {"", "", "", "PRINT"}},
-        {"Menu", {"", "", "", "MENU"}},
-    };
-    ASSERT_EQ(kKeyCount, kFirstKeysCount + static_cast<int>(std::size(rows)));
-    for (int i = 0; i < static_cast<int>(std::size(rows)); ++i) {
-        const int key = kFirstKeysCount + i;
-        SCOPED_TRACE(rows[i].entry);
-        EXPECT_STREQ(KeyList()[key], rows[i].entry);
-        EXPECT_EQ(KeyIndex(rows[i].entry), key);
-        for (Game g : kAllGames) {
-            const QString token = QString::fromLatin1(rows[i].tokens[GameIndex(g)]);
-            EXPECT_EQ(EngineKeyName(g, key), token) << g;
-            EXPECT_EQ(GameCanBind(g, key), !token.isEmpty()) << g;
-        }
+    for (int key = kFirstKeysCount; key < kKeyCount; ++key) {
+        SCOPED_TRACE(KeyList()[key]);
+        EXPECT_EQ(KeyIndex(KeyList()[key]), key);
+        for (Game g : kAllGames)
+            EXPECT_EQ(GameCanBind(g, key), !EngineKeyName(g, key).isEmpty()) << g;
     }
 }
 

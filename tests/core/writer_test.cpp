@@ -153,7 +153,7 @@ TEST(ConfigEnding, AliasText) {
     }
 }
 
-TEST(Quake3ModelName, PositionsToTokens) {
+TEST(ModelToken, Quake3PositionsToTokens) {
     const std::pair<int, const char*> cases[] = {
         {-5, "ERROR 1"},       {-1, "ERROR 1"},      {0, "Anarki/Blue"}, {4, "Biker/Cadaver"},
         {10, "Bitterman/Red"}, {22, "Doom/Phobos"},  {23, "Doom/Red"},   {73, "Sorlag/Default"},
@@ -161,7 +161,7 @@ TEST(Quake3ModelName, PositionsToTokens) {
         {32767, "ERROR 2"},
     };
     for (const auto& [position, token] : cases)
-        EXPECT_EQ(Quake3ModelName(position).toStdString(), token) << position;
+        EXPECT_EQ(ModelToken(GameDefOf(Game::Quake3).settings[q3::Model], position).toStdString(), token) << position;
 }
 
 // ---- the file ---------------------------------------------------------------------------------

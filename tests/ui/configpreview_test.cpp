@@ -2,7 +2,7 @@
 
 #include "configpreview.h"
 #include "fakeprompter.h"
-#include "window_harness.h"
+#include "harness.h"
 #include "gamepage.h"
 #include "keycapture.h"
 #include "onewidth.h"

@@ -2,7 +2,7 @@
 
 #include "commands.h"
 #include "defaults.h"
-#include "dlg_harness.h"
+#include "harness.h"
 #include "paths.h"
 #include "writer.h"
 
@@ -514,7 +514,7 @@ void DialogsTest::removeKeepsThePageWhileItsFilesStay() {
 
     QCOMPARE(h.prompter.messages.size(), size_t(1));
     QCOMPARE(h.prompter.messages[0].icon, Prompter::Icon::Warning);
-    QVERIFY(h.prompter.messages[0].text.contains(DefaultFileName(Game::Quake)));
+    QVERIFY(h.prompter.messages[0].text.contains(NumericFileName(Game::Quake))); // the first one deleted
     QVERIFY(FileExists(h.path(DefaultFileName(Game::Quake))));
     QCOMPARE(h.pages.page(Game::Quake).binding(q1::Slot::Attack), 5);
     QCOMPARE(h.pages.page(Game::Quake2).listPosition(q2::Model), 2);

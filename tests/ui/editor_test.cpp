@@ -1,7 +1,7 @@
 // The config editor: open, edit, save and close any text file.
 
 #include "configeditor.h"
-#include "dlg_harness.h"
+#include "harness.h"
 #include "onewidth.h"
 #include "textfile.h"
 

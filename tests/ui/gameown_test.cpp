@@ -9,7 +9,7 @@
 #include "mainwindow.h"
 #include "preferences.h"
 #include "startup.h"
-#include "window_harness.h"
+#include "harness.h"
 #include "writer.h"
 
 #include <QAction>

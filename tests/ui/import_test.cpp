@@ -1,7 +1,7 @@
 // File > Import Config...: the command, its menu item and the file dialog's game folders.
 
 #include "commands.h"
-#include "dlg_harness.h"
+#include "harness.h"
 #include "mainwindow.h"
 
 #include <QAction>
@@ -129,9 +129,9 @@ void ImportTest::textThatIsNoConfigAsksFirst() {
 
 void ImportTest::menuItemAfterSaveAs() {
     FakePrompter prompter;
-    MainWindow window(prompter);
+    std::unique_ptr<MainWindow> opened;
+    MainWindow& window = *test::OpenMainWindow(opened, prompter);
     QTemporaryDir empty;
-    window.load(empty.path());
     auto* file = window.findChild<QMenu*>(QStringLiteral("mnu_file"));
     QVERIFY(file);
     QStringList names;

@@ -4,7 +4,7 @@
 #include "fakeprompter.h"
 #include "keyboardmap.h"
 #include "mainwindow.h"
-#include "window_harness.h"
+#include "harness.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // "Press a Key...": the prompt, the events it takes, and the duplicate-key rule after it.
 
 #include "fakeprompter.h"
-#include "window_harness.h"
+#include "harness.h"
 #include "gamepage.h"
 #include "keycapture.h"
 #include "mainwindow.h"
@@ -78,62 +78,18 @@ private slots:
         m_window.reset();
     }
 
-    void everyEntryFromItsEvent_data() {
+    // One row per way a key reaches the prompt; KeyListEntry's own tests go through every key.
+    void eachInputPathBindsItsEntry_data() {
         QTest::addColumn<Input>("input");
         QTest::addColumn<int>("code"); // Qt key, mouse button or wheel turn
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("entry");
-        const auto key = [](const QString& entry, int qtKey, int modifiers = Qt::NoModifier) {
-            QTest::newRow(qPrintable(entry)) << Input::Key << qtKey << modifiers << entry;
-        };
-        QTest::newRow("Mouse1") << Input::Mouse << int(Qt::LeftButton) << 0 << "Mouse1";
-        QTest::newRow("Mouse2") << Input::Mouse << int(Qt::RightButton) << 0 << "Mouse2";
-        QTest::newRow("Mouse3") << Input::Mouse << int(Qt::MiddleButton) << 0 << "Mouse3";
-        QTest::newRow("[mwheelUp]") << Input::Wheel << 120 << 0 << "[mwheelUp]";
-        QTest::newRow("[mwheelDown]") << Input::Wheel << -120 << 0 << "[mwheelDown]";
-        key("LeftArrow", Qt::Key_Left);
-        key("RightArrow", Qt::Key_Right);
-        key("UpArrow", Qt::Key_Up);
-        key("DownArrow", Qt::Key_Down);
-        key("Enter", Qt::Key_Return);
-        key("Space", Qt::Key_Space);
-        key("TAB", Qt::Key_Tab);
-        key("BackSpace", Qt::Key_Backspace);
-        key("Ctrl", Qt::Key_Control);
-        key("Shift", Qt::Key_Shift);
-        key("Alt", Qt::Key_Alt);
-        key("PageUp", Qt::Key_PageUp);
-        key("Page Down", Qt::Key_PageDown);
-        key("Insert", Qt::Key_Insert);
-        key("Delete", Qt::Key_Delete);
-        key("Pause", Qt::Key_Pause);
-        for (char c = 'A'; c <= 'Z'; ++c)
-            key(QString(QLatin1Char(c)), c);
-        for (char c = '0'; c <= '9'; ++c)
-            key(QString(QLatin1Char(c)), c);
-        key(",", Qt::Key_Comma);
-        key(".", Qt::Key_Period);
-        key("\\", Qt::Key_Backslash);
-        key(";", Qt::Key_Semicolon);
-        key("'", Qt::Key_Apostrophe);
-        key("[", Qt::Key_BracketLeft);
-        key("]", Qt::Key_BracketRight);
-        key("/", Qt::Key_Slash);
-        key("-", Qt::Key_Minus);
-        key("=", Qt::Key_Equal);
-        key("~", Qt::Key_QuoteLeft);
-        for (int f = 1; f <= 12; ++f)
-            key(QStringLiteral("F%1").arg(f), Qt::Key_F1 + f - 1);
-        for (int n = 0; n <= 9; ++n)
-            key(QStringLiteral("Num. %1").arg(n), Qt::Key_0 + n, Qt::KeypadModifier);
-        key("Num. /", Qt::Key_Slash, Qt::KeypadModifier);
-        key("Num. *", Qt::Key_Asterisk, Qt::KeypadModifier);
-        key("Num. -", Qt::Key_Minus, Qt::KeypadModifier);
-        key("Num. +", Qt::Key_Plus, Qt::KeypadModifier);
-        key("Num. ,", Qt::Key_Period, Qt::KeypadModifier);
-        key("Num. Enter", Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::newRow("key") << Input::Key << int(Qt::Key_A) << 0 << "A";
+        QTest::newRow("keypad key") << Input::Key << int(Qt::Key_5) << int(Qt::KeypadModifier) << "Num. 5";
+        QTest::newRow("mouse button") << Input::Mouse << int(Qt::RightButton) << 0 << "Mouse2";
+        QTest::newRow("wheel") << Input::Wheel << -120 << 0 << "[mwheelDown]";
     }
-    void everyEntryFromItsEvent() {
+    void eachInputPathBindsItsEntry() {
         QFETCH(Input, input);
         QFETCH(int, code);
         QFETCH(int, modifiers);

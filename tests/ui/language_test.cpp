@@ -7,7 +7,7 @@
 #include "keycapture.h"
 #include "language.h"
 #include "mainwindow.h"
-#include "window_harness.h"
+#include "harness.h"
 #include "writer.h"
 
 #include <QAccessible>

@@ -1,13 +1,14 @@
 // The real main window driven through its widgets, with boxes answered by FakePrompter.
 
 #include "fakeprompter.h"
-#include "window_harness.h"
+#include "harness.h"
 #include "gamepage.h"
 #include "mainwindow.h"
 #include "paths.h"
 #include "program.h"
 #include "splash.h"
 #include "startup.h"
+#include "twips.h"
 #include "unprivileged.h"
 
 #include <QAbstractItemView>
@@ -24,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
+#include <QRawFont>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -31,6 +33,7 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -38,6 +41,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -809,19 +813,50 @@ private slots:
         box->hidePopup();
     }
 
-    void everyControlLiesInsideItsFrame() {
-        MainWindow* w = openShown();
+    // Every English caption fits the width its table gives it, in the pages' first-choice font at
+    // its size, read from the font file the tests ship: the run-time widening and eliding are for
+    // other languages and fonts, never needed here.
+    void captionsFitTheWidthsOfTheTables() {
+        const QRawFont font(QStringLiteral(VR_TEST_FONT), 8.0 * 96 / 72); // 8 points at 96 dpi
+        QVERIFY(font.isValid());
+        QCOMPARE(font.familyName(), QStringLiteral("Liberation Sans Narrow"));
+        const auto width = [&](const char* text) {
+            const QList<quint32> glyphs = font.glyphIndexesForString(QString::fromLatin1(text));
+            qreal advance = 0;
+            for (const QPointF& a : font.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances))
+                advance += a.x();
+            return std::ceil(advance);
+        };
+        // A check box's box and the gap to its text, as Qt's own style draws them.
+        const std::unique_ptr<QStyle> style(QStyleFactory::create(QStringLiteral("Fusion")));
+        const int box = style->pixelMetric(QStyle::PM_IndicatorWidth) +
+                        style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+        int checked = 0;
+        const auto fits = [&](const char* text, const Place& place, int extra, const char* what) {
+            ++checked;
+            QVERIFY2(width(text) + extra <= Px(place.width),
+                     qPrintable(QStringLiteral("%1 \"%2\": %3 pixels for %4")
+                                    .arg(QLatin1String(what), QLatin1String(text))
+                                    .arg(width(text) + extra)
+                                    .arg(Px(place.width))));
+        };
         for (const Game g : kAllGames) {
-            GamePage* page = w->gamePage(g);
-            for (int p = 0; p < page->paneCount(); ++p) {
-                const QGroupBox* pane = page->pane(p);
-                const auto children = pane->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-                for (const QWidget* child : children)
-                    QVERIFY2(pane->contentsRect().contains(child->geometry()),
-                             qPrintable(pane->objectName() + QLatin1Char(' ') + child->objectName() +
-                                        QLatin1Char(' ') + child->metaObject()->className()));
+            const GameDef& def = GameDefOf(g);
+            for (const SlotDef& slot : def.slotDefs)
+                fits(slot.label, slot.labelPlace, 0, "slot");
+            for (const SettingDef& setting : def.settings) {
+                if (!setting.caption) continue;
+                if (setting.kind == Kind::Check)
+                    fits(setting.caption, setting.place, box, setting.name);
+                else if (setting.captionPlace.width > 0)
+                    fits(setting.caption, setting.captionPlace, 0, setting.name);
+            }
+            for (const DecorationDef& decoration : def.decorations) {
+                if (decoration.type == DecorationDef::Label && decoration.text && *decoration.text)
+                    fits(decoration.text, decoration.place, 0, "label");
             }
         }
+        QVERIFY(checked > 100);
     }
 
     void tabGoesDownEachPaneLeftColumnFirst_data() {

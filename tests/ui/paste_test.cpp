@@ -1,7 +1,7 @@
 // Pasting or dropping nothing into the program's multi-line text boxes.
 
 #include "fakeprompter.h"
-#include "window_harness.h"
+#include "harness.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -7,7 +7,7 @@
 #include "look.h"
 #include "placement.h"
 #include "splash.h"
-#include "window_harness.h"
+#include "harness.h"
 
 #include <QAction>
 #include <QApplication>

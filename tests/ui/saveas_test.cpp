@@ -1,7 +1,7 @@
 // Save As and the file dialog every file command shows.
 
 #include "commands.h"
-#include "dlg_harness.h"
+#include "harness.h"
 #include "gamefolders.h"
 #include "writer.h"
 

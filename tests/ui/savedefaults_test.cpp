@@ -2,8 +2,7 @@
 
 #include "commands.h"
 #include "defaults.h"
-#include "dlg_harness.h"
-#include "window_harness.h"
+#include "harness.h"
 
 #include <QPushButton>
 #include <QtTest>

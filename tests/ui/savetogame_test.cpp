@@ -1,10 +1,9 @@
 // File > Save to Game... and File > Restore Backup...
 
 #include "backups.h"
-#include "dlg_harness.h"
+#include "harness.h"
 #include "paths.h"
 #include "savetogame.h"
-#include "window_harness.h"
 #include "writer.h"
 
 #include <QAction>

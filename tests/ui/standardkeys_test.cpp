@@ -1,6 +1,7 @@
 // Edit > Use Standard Keys and the alias snippets, through the real main window.
 
 #include "fakeprompter.h"
+#include "harness.h"
 #include "gamepage.h"
 #include "layouts.h"
 #include "mainwindow.h"
@@ -86,20 +87,8 @@ private:
     FakePrompter m_prompter;
     std::unique_ptr<MainWindow> m_window;
 
-    MainWindow* open(Prompter& prompter) {
-        m_window = std::make_unique<MainWindow>(prompter);
-        static QTemporaryDir empty;
-        m_window->load(empty.path());
-        m_window->buildAllPages();
-        return m_window.get();
-    }
-    MainWindow* openShown(Prompter& prompter) {
-        open(prompter);
-        m_window->showCentred();
-        m_window->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_window.get())) qWarning("main window not active");
-        return m_window.get();
-    }
+    MainWindow* open(Prompter& prompter) { return test::OpenMainWindow(m_window, prompter); }
+    MainWindow* openShown(Prompter& prompter) { return test::OpenShownMainWindow(m_window, prompter); }
     QMenu* editMenu() { return m_window->findChild<QMenu*>(QStringLiteral("mnu_edit")); }
     QMenu* snippetMenu() { return m_window->findChild<QMenu*>(QStringLiteral("mnu_edit_snippets")); }
     void selectTab(Game game) {

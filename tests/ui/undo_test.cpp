@@ -7,7 +7,7 @@
 #include "keycapture.h"
 #include "mainwindow.h"
 #include "undo.h"
-#include "window_harness.h"
+#include "harness.h"
 
 #include <QAction>
 #include <QApplication>

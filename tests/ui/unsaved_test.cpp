@@ -6,7 +6,7 @@
 #include "fakeprompter.h"
 #include "gamepage.h"
 #include "mainwindow.h"
-#include "window_harness.h"
+#include "harness.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,16 +1,23 @@
 #pragma once
 
-// A main window, four pages, a scripted prompter and a scratch data folder for the command tests.
+// The one harness of the window tests: the main window as the tests open it, and for the commands
+// and dialogs a stand-in main window with four pages, a scripted prompter and a scratch data folder.
 
 #include "appcontext.h"
 #include "fakeprompter.h"
+#include "mainwindow.h"
+#include "prompter.h"
 #include "unprivileged.h"
+#include "workflow.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+#include <memory>
 
 namespace vr {
 
@@ -23,8 +30,7 @@ struct Harness {
     AppContext context{pages, folder(), prompter, &main, [this] { return current; }};
 
     Harness() {
-        ApplyInitialSelections(pages);
-        pages.duplicateRuleActive = true;
+        StartPages(pages, folder(), {}); // as start-up leaves them, nothing saved
         main.setGeometry(200, 150, 499, 402);
         main.show();
     }
@@ -61,3 +67,36 @@ struct Harness {
 };
 
 } // namespace vr
+
+namespace vr::test {
+
+// A main window after its load step (an empty program folder unless one is given), with every page
+// built: a shown window makes the other tabs' pages right after it is up, the tests want them now.
+inline MainWindow* OpenMainWindow(std::unique_ptr<MainWindow>& window, Prompter& prompter,
+                                  const QString& appFolder = {}) {
+    window = std::make_unique<MainWindow>(prompter);
+    static QTemporaryDir empty;
+    window->load(appFolder.isEmpty() ? empty.path() : appFolder);
+    window->buildAllPages();
+    return window.get();
+}
+
+// The same, shown and active.
+inline MainWindow* OpenShownMainWindow(std::unique_ptr<MainWindow>& window, Prompter& prompter,
+                                       const QString& appFolder = {}) {
+    OpenMainWindow(window, prompter, appFolder);
+    window->showCentred();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get())) qWarning("main window not active");
+    return window.get();
+}
+
+// The user's choice of entry `index`: keyboard steps on the focused list, as a person would.
+inline void ChooseEntry(QComboBox* box, int index) {
+    box->setFocus();
+    if (box->currentIndex() > index || box->currentIndex() < 0) QTest::keyClick(box, Qt::Key_Home);
+    while (box->currentIndex() < index)
+        QTest::keyClick(box, Qt::Key_Down);
+}
+
+} // namespace vr::test
