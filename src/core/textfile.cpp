@@ -636,6 +636,8 @@ QString FinishInterruptedSave(const QString& folder) {
         QFile file(journal);
         QByteArray text;
         if (file.open(QIODevice::ReadOnly)) text = file.read(1 << 20);
+        file.close(); // Windows removes no open file
+
         QList<QByteArray> lines = text.split('\n');
         if (!text.startsWith(kJournalHeader)) {
             problems << QStringLiteral("%1 is damaged; removed").arg(kJournalName);

@@ -27,8 +27,8 @@ Ran RunProgram(const QString& program, const QStringList& args, const QProcessEn
     EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
     Ran ran;
     ran.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    ran.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    ran.err = QString::fromLocal8Bit(process.readAllStandardError());
+    ran.out = QString::fromLocal8Bit(ConsoleText(process.readAllStandardOutput()));
+    ran.err = QString::fromLocal8Bit(ConsoleText(process.readAllStandardError()));
     return ran;
 }
 
@@ -72,7 +72,7 @@ std::string Joined(const QStringList& words) {
     return words.join(QLatin1Char(' ')).toStdString();
 }
 
-#ifdef VR_CLI_COMPLETION
+#if defined(VR_CLI_COMPLETION) && !defined(Q_OS_WIN) // bash runs the completion
 TEST_F(Grammar, TheCompletionOffersEveryCommandOptionAndValue) {
     QStringList commands;
     for (const cli::CommandDef& command : cli::Commands()) {
@@ -178,7 +178,7 @@ TEST_F(Grammar, HelpAndManPageShowEveryCommandAndOption) {
 #endif
 }
 
-#ifdef VR_DESKTOP
+#if defined(VR_DESKTOP) && !defined(Q_OS_WIN) // an X display; a Windows program with windows prints nothing
 // No display and no platform named: the desktop program still answers --help and --version.
 TEST(DesktopProgram, HelpAndVersionNeedNoDisplay) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

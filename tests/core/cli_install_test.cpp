@@ -60,6 +60,7 @@ protected:
 
 } // namespace
 
+#ifndef Q_OS_WIN // a Linux home; Windows finds its folders from its profile and the registry
 TEST_F(CliInstall, WritesAutoexecKeepsTheOldOneAndRemembersTheFolder) {
     const QString steam = QStringLiteral(".local/share/Steam/steamapps/common/Quake/id1");
     MakeFolder(QStringLiteral(".quakespasm/id1"));
@@ -88,6 +89,8 @@ TEST_F(CliInstall, WritesAutoexecKeepsTheOldOneAndRemembersTheFolder) {
     // The second install over the same text made no second backup, so it reports none.
     EXPECT_EQ(run.out, "wrote " + ownFile.toUtf8() + "\n");
 }
+
+#endif
 
 TEST_F(CliInstall, ExitCodes) {
     MakeFolder(QStringLiteral("blocked/autoexec.cfg")); // a folder where the file should go
@@ -135,6 +138,7 @@ TEST_F(CliInstall, ExitCodes) {
     EXPECT_TRUE(QFileInfo(blocked + QStringLiteral("/autoexec.cfg")).isDir());
 }
 
+#ifndef Q_OS_WIN // a Linux home, as above
 TEST_F(CliInstall, FoldersListsOneLineEach) {
     MakeFolder(QStringLiteral(".yq2/baseq2"));
     MakeFolder(QStringLiteral(".local/share/Steam/steamapps/common/Quake 3 Arena/baseq3"),
@@ -153,3 +157,4 @@ TEST_F(CliInstall, FoldersListsOneLineEach) {
     EXPECT_EQ(run.out, "quake3\tSteam\tgame files\t" + steam.toUtf8() + "\n");
     EXPECT_TRUE(run.err.isEmpty());
 }
+#endif

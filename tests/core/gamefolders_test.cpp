@@ -57,6 +57,7 @@ TEST(SteamLibraryFile, EveryLibraryOfEitherFormat) {
         EXPECT_EQ(ParseSteamLibraryFolders(c.text), c.expected) << c.name;
 }
 
+#ifndef Q_OS_WIN // a Linux home; Windows finds its folders from its profile and the registry
 TEST(GameFolders, FakeLinuxHomeWithTwoSteamLibraries) {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
@@ -111,6 +112,8 @@ TEST(GameFolders, FakeLinuxHomeWithTwoSteamLibraries) {
         paths << f.path;
     EXPECT_EQ(ExistingGameConfigFolders(home), paths);
 }
+
+#endif
 
 TEST(GameFolders, FakeWindowsProfileRegistryAndEnvironment) {
     QTemporaryDir temp;

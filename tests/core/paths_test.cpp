@@ -214,20 +214,18 @@ TEST_F(DataFolder, RelativeNamesAHomeFolderAndNulBytes) {
     // Taken from the program's folder whatever the current folder is.
     const QString current = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(shared.path()));
-    EXPECT_EQ(ResolveDataFolder(appFolder), programFolder + QStringLiteral("data") + QDir::separator());
+    EXPECT_EQ(QDir::fromNativeSeparators(ResolveDataFolder(appFolder)),
+              QDir::fromNativeSeparators(programFolder + QStringLiteral("data") + QDir::separator()));
     QDir::setCurrent(current);
 
-#ifdef Q_OS_WIN
-    const char* const homeVariable = "USERPROFILE";
-#else
-    const char* const homeVariable = "HOME";
-#endif
-    const QByteArray home = qgetenv(homeVariable);
-    qputenv(homeVariable, QFile::encodeName(shared.path()));
+#ifndef Q_OS_WIN // Windows takes the home folder from the user's profile, not from a variable
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(shared.path()));
     ASSERT_TRUE(QDir(shared.path()).mkdir(QStringLiteral("games")));
     WritePathFile("~/games\r\n");
     EXPECT_EQ(ResolveDataFolder(appFolder), shared.filePath(QStringLiteral("games")) + QDir::separator());
-    Restore(homeVariable, home);
+    Restore("HOME", home);
+#endif
 
     WritePathFile(shared.path().toLocal8Bit() + QByteArray("\0/x\r\n", 5));
     QStringList problems;

@@ -106,6 +106,10 @@ def main():
     folder = os.path.join(out, "portable")
     shutil.copytree(portable, folder)
     shutil.copy(minimal, folder)
+    # What an earlier run (or the core tests) remembered in the prefix's registry is forgotten:
+    # the program starts as on a new machine.
+    subprocess.run([wine_run, "reg", "delete", "HKCU\\Software\\vevaruza-rore", "/f"],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     server = start_x_server()
     processes = []
     try:
@@ -141,6 +145,15 @@ def main():
         title = subprocess.run(["xdotool", "getwindowname", main_window], stdout=subprocess.PIPE,
                                text=True).stdout.strip()
         check(title == "Vevaruza Rore v2.0.8", f"main window caption ({title})")
+        # Without saved defaults the first start asks how to fill the pages. Empty pages are what
+        # the golden file holds.
+        question, _ = wait_for_window("^Vevaruza Rore$", 30)
+        if check(question is not None, "the first start asks how to fill the pages"):
+            screenshot(out, "first-start.png")
+            press(question, "Tab")
+            xdotool("key", "Return")
+            gone = wait_until(lambda: not xdotool("search", "--onlyvisible", "--name", "^Vevaruza Rore$"), 10)
+            check(gone, "the first-start question takes Empty Pages")
         time.sleep(1.0)  # the pages are filled after the window is up
         place = geometry(main_window)
         shot = screenshot(out, "main-window.png")
@@ -155,6 +168,9 @@ def main():
             target = os.path.join(out, "autoexec.CFG")
             xdotool("windowfocus", "--sync", dialog)
             time.sleep(0.5)
+            # The name box comes with the suggested name in it, the cursor before it (the classic
+            # edit box takes no Ctrl+A): cleared first.
+            xdotool("key", "End", "shift+Home", "BackSpace")
             xdotool("type", "--delay", "50", "Z:" + target.replace("/", "\\"))
             time.sleep(2.0)  # every key has reached the dialog
             screenshot(out, "save-as-dialog.png")
