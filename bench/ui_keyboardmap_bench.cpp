@@ -4,6 +4,7 @@
 #include "keyboardmap.h"
 #include "layouts.h"
 #include "look.h"
+#include "halflifeids.h"
 
 #include <benchmark/benchmark.h>
 

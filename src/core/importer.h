@@ -4,7 +4,7 @@
 // it, what the page can hold goes onto the page, and everything else goes into the alias text, so
 // that the config the page writes leaves the game as the file left it.
 
-#include "games.h"
+#include "pages.h"
 
 #include <QByteArray>
 #include <QString>

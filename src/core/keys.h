@@ -185,9 +185,10 @@ constexpr int KeyIndex(std::string_view entry) {
     return kNoSelection;
 }
 
-// The console's name of a key for one game; empty for a key outside the list or one the game cannot
-// bind. "(none)" gives one blank (the writer turns such a line into a comment).
-QString EngineKeyName(Game game, int key);
+// The console's name of a key for one game whose console has `keypad` for the keypad (its table's,
+// pageschema.h); empty for a key outside the list or one the game cannot bind. "(none)" gives one
+// blank (the writer turns such a line into a comment).
+QString EngineKeyName(Game game, KeypadTokens keypad, int key);
 
 // Whether `game`'s binding slots offer `key`: "(none)", the first 97 keys, and the added keys the
 // game has a name for.

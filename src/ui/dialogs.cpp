@@ -7,6 +7,9 @@
 #include "twips.h"
 #include "undo.h"
 #include "writer.h"
+#include "pagerules.h"
+#include "programtitle.h"
+#include "transfer.h"
 
 #include <QCoreApplication>
 #include <QCheckBox>

@@ -5,6 +5,7 @@
 #include "appcontext.h"
 #include "fakeprompter.h"
 #include "unprivileged.h"
+#include "pagerules.h"
 
 #include <QDir>
 #include <QFile>

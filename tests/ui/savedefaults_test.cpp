@@ -4,6 +4,8 @@
 #include "defaults.h"
 #include "dlg_harness.h"
 #include "window_harness.h"
+#include "pagerules.h"
+#include "quakeids.h"
 
 #include <QPushButton>
 #include <QtTest>
