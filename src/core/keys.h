@@ -166,6 +166,11 @@ inline constexpr AddedKeyRow kAddedKeyRows[] = {
 // Every position of KeyList: the first 97, then the added keys.
 inline constexpr int kKeyCount = kFirstKeysCount + static_cast<int>(std::size(kAddedKeyRows));
 
+// Whether a KeyList position is a key, not "(none)" or no selection.
+constexpr bool IsKey(int position) {
+    return position > kKeyNoneEntry && position < kKeyCount;
+}
+
 constexpr std::array<const char*, kKeyCount> MakeKeyEntries() {
     std::array<const char*, kKeyCount> entries{};
     for (size_t i = 0; i < entries.size(); ++i)

@@ -134,7 +134,7 @@ constexpr StandardKey kQuake3[] = {
 template <size_t N> constexpr bool IsLayout(const StandardKey (&table)[N], Game game, int slotCount) {
     for (size_t i = 0; i < N; ++i) {
         if (table[i].game != game || table[i].slot < 0 || table[i].slot >= slotCount) return false;
-        if (table[i].key <= kKeyNoneEntry || table[i].key >= kKeyCount) return false;
+        if (!IsKey(table[i].key)) return false;
         for (size_t j = i + 1; j < N; ++j) {
             if (table[j].slot == table[i].slot || table[j].key == table[i].key) return false;
         }

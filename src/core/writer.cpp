@@ -225,9 +225,9 @@ void AppendQuotedValue(QString& out, const QString& value) {
 
 void AppendBind(QString& out, const GameSettings& page, int slot, bool leaveOut) {
     const int key = page.binding(slot);
-    if (key <= kKeyNoneEntry && leaveOut) return;
+    if (!IsKey(key) && leaveOut) return;
     // An unbound slot would bind Space (" ") or nothing: the game is to skip the line.
-    if (key <= kKeyNoneEntry) out += QLatin1String("//");
+    if (!IsKey(key)) out += QLatin1String("//");
     const QString token = EngineKeyName(page.game(), key);
     // Some engines read a backslash inside quotes as an escape; every engine reads it bare.
     const bool bare = token == QLatin1String("\\");

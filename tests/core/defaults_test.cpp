@@ -422,6 +422,12 @@ TEST_F(DefaultsFiles, AValueOutOfItsRangeStopsTheApplyingThere) {
              EXPECT_TRUE(p.checked(IndexOf(hl::Autoaim)));
              EXPECT_EQ(p.sliderPosition(IndexOf(hl::MouseSensitivity)), 1);
          }},
+        {"the name before the model", Game::Quake2, 26, " 3 ",
+         [](const GameSettings& p) {
+             EXPECT_EQ(p.text(IndexOf(q2::PlayerName)), QStringLiteral("P\"1\"")); // line 29
+             EXPECT_EQ(p.listPosition(IndexOf(q2::Model)), 0);
+             EXPECT_EQ(p.text(IndexOf(q2::Server0)), QString());
+         }},
         {"model before the names", Game::Quake3, 27, " 89 ",
          [](const GameSettings& p) {
              EXPECT_EQ(p.binding(IndexOf(q3::Slot::ChatAttacker)), 92);
