@@ -25,32 +25,25 @@ constexpr GameSet AllBut(Game game) {
 struct NoCounterpart {};
 constexpr NoCounterpart kNone;
 
-// One game's slot or setting in a row of counterparts, named by that game's names, and the games
-// its key is copied from and to.
-template <class Name> struct Cell {
-    int index = -1;
-    GameSet takesFrom = kEveryGame;
-    GameSet givesTo = kEveryGame;
-    constexpr Cell(NoCounterpart) {}
-    constexpr Cell(Name name, GameSet from = kEveryGame, GameSet to = kEveryGame)
-        : index(IndexOf(name)), takesFrom(from), givesTo(to) {}
-};
-
+// One game's slot or setting in a row of counterparts, and the games it takes from and gives to.
 struct Counterpart {
     int index = -1;
     GameSet takesFrom = kEveryGame;
     GameSet givesTo = kEveryGame;
+};
+// A counterpart as a row names it: by its own game's names, or none.
+template <class Name> struct Cell : Counterpart {
+    constexpr Cell(NoCounterpart) {}
+    constexpr Cell(Name name, GameSet from = kEveryGame, GameSet to = kEveryGame)
+        : Counterpart{IndexOf(name), from, to} {}
 };
 
 // Columns: Quake, Quake II, Half-Life, Quake III Arena.
 template <class Q1, class Q2, class Hl, class Q3> struct Row {
     PerGame<Counterpart> cells;
     constexpr Row(Cell<Q1> quake, Cell<Q2> quake2, Cell<Hl> halfLife, Cell<Q3> quake3)
-        : cells{{Of(quake), Of(quake2), Of(halfLife), Of(quake3)}} {}
-    template <class Name> static constexpr Counterpart Of(const Cell<Name>& c) {
-        return {c.index, c.takesFrom, c.givesTo};
-    }
-    // The rows of `target` and `source`, where the row has both and copies from one to the other.
+        : cells{{quake, quake2, halfLife, quake3}} {}
+    // Whether the row copies `source`'s counterpart onto `target`'s.
     constexpr bool exchanges(Game target, Game source) const {
         const Counterpart& to = cells[target];
         const Counterpart& from = cells[source];
