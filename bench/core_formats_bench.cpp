@@ -4,6 +4,7 @@
 #include "defaults.h"
 #include "importer.h"
 #include "writer.h"
+#include "pagerules.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

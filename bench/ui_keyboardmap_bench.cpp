@@ -1,6 +1,7 @@
 // One full repaint of the keyboard map at 1280x480: every cap, its names and the legend, as the map
 // draws after a change of the page.
 
+#include "halflifeids.h"
 #include "keyboardmap.h"
 #include "layouts.h"
 #include "look.h"
@@ -20,7 +21,7 @@ struct Map {
     QImage image{1280, 480, QImage::Format_ARGB32_Premultiplied};
     Map() {
         vr::ApplyStandardLayout(pages, vr::Game::HalfLife);
-        pages.page(vr::Game::HalfLife).setBinding(vr::hl::Slot::Quit, vr::KeyIndex("Space"));
+        pages.page<vr::Game::HalfLife>().setBinding(vr::hl::Slot::Quit, vr::KeyIndex("Space"));
         view.setFont(vr::ProgramFont());
         view.resize(1280, 480);
     }

@@ -10,6 +10,7 @@
 #include "prompter.h"
 
 #include "silent_prompter.h"
+#include "pagerules.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "games.h"
+#include "programtitle.h"
 #include "grammar.h"
 #include "program.h"
 #include "prompter.h"

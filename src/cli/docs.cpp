@@ -3,7 +3,7 @@
 //   vr_cli_docs man TEMPLATE OUT       the man page: its @SYNOPSIS@ and @COMMANDS_AND_OPTIONS@
 //                                      lines become those sections, @PROJECT_VERSION@ the version
 
-#include "games.h"
+#include "programtitle.h"
 #include "grammar.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "grammar.h"
 
-#include "games.h"
+#include "pageschema.h"
 
 #include <algorithm>
 #include <cstring>

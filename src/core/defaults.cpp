@@ -1,6 +1,10 @@
 #include "defaults.h"
 
+#include "halflifeids.h"
 #include "paths.h"
+#include "quake2ids.h"
+#include "quake3ids.h"
+#include "quakeids.h"
 #include "writer.h"
 
 #include <QDir>
@@ -37,25 +41,31 @@ enum class Holds {
 struct NumericLine {
     Form form;
     Holds holds;
-    int target = -1; // binding slot or setting
+    Game game = Game::Quake; // whose names `target` was given in
+    int target = -1;         // binding slot or setting
     const char* whenEmpty = nullptr;
-    bool repeat = false; // written again for older readers; another line of the file is applied
-    int loadsBefore = 0; // the line (from 1) before which this one is applied; 0: in file order
+    bool repeat = false;   // written again for older readers; another line of the file is applied
+    bool optional = false; // added later: a file may end before it
+    int loadsBefore = -1;  // the setting before whose line this one is applied; -1: in file order
 };
 
 // clang-format off
-constexpr NumericLine Int(Holds holds, int target) { return {Form::Integer, holds, target}; }
-constexpr NumericLine Num(Holds holds, int target) { return {Form::NumberText, holds, target}; }
-constexpr NumericLine Txt(int target, const char* whenEmpty = nullptr) {
-    return {Form::Text, Holds::Text, target, whenEmpty};
+constexpr NumericLine Line(Holds holds, SlotRef slot) { return {Form::Integer, holds, slot.game, slot.index}; }
+constexpr NumericLine Line(Holds holds, SettingRef s) { return {Form::Integer, holds, s.game, s.index}; }
+constexpr NumericLine Binding(SlotRef slot) { return Line(Holds::Binding, slot); }
+constexpr NumericLine List(SettingRef s) { return Line(Holds::List, s); }
+constexpr NumericLine Check(SettingRef s) { return Line(Holds::Check, s); }
+constexpr NumericLine Slider(SettingRef s) { return Line(Holds::Slider, s); }
+constexpr NumericLine LabelNumber(SettingRef s) { return Line(Holds::LabelNumber, s); }
+constexpr NumericLine Txt(SettingRef s, const char* whenEmpty = nullptr) {
+    return {Form::Text, Holds::Text, s.game, s.index, whenEmpty};
 }
-constexpr NumericLine Binding(int slot) { return Int(Holds::Binding, slot); }
-constexpr NumericLine Check(int s) { return Int(Holds::Check, s); }
-constexpr NumericLine Slider(int s) { return Int(Holds::Slider, s); }
-constexpr NumericLine kReserved = Int(Holds::Reserved, -1);
+constexpr NumericLine kReserved = {Form::Integer, Holds::Reserved};
+constexpr NumericLine Unpadded(NumericLine line) { line.form = Form::NumberText; return line; }
 constexpr NumericLine Repeat(NumericLine line) { line.repeat = true; return line; }
-constexpr NumericLine LoadsBefore(int lineNumber, NumericLine line) {
-    line.loadsBefore = lineNumber;
+constexpr NumericLine Optional(NumericLine line) { line.optional = true; return line; }
+constexpr NumericLine LoadsBefore(SettingRef s, NumericLine line) {
+    line.loadsBefore = s.index;
     return line;
 }
 constexpr const char* kNone = "(none)";
@@ -69,9 +79,9 @@ constexpr NumericLine kQuake[] = {
     Binding(q1::Slot::CenterView), Binding(q1::Slot::MouseLook), Binding(q1::Slot::KeyboardLook),
     Binding(q1::Slot::SwimUp), Binding(q1::Slot::SwimDown),
     Txt(q1::HostName, kNone), Txt(q1::PlayerName, kNone),
-    Num(Holds::List, q1::ShirtColor), Num(Holds::List, q1::PantsColor),
-    Num(Holds::Binding, q1::Slot::ShowScores), Num(Holds::Binding, q1::Slot::SendMessage),
-    Num(Holds::Binding, q1::Slot::TeamMessage),
+    Unpadded(List(q1::ShirtColor)), Unpadded(List(q1::PantsColor)),
+    Unpadded(Binding(q1::Slot::ShowScores)), Unpadded(Binding(q1::Slot::SendMessage)),
+    Unpadded(Binding(q1::Slot::TeamMessage)),
     Slider(q1::ScreenSize), Slider(q1::Brightness), Slider(q1::MouseSpeed), Slider(q1::CdMusicVolume),
     Slider(q1::Volume),
     Repeat(Check(q1::AllwaysRun)), Check(q1::AllwaysRun),
@@ -89,19 +99,19 @@ constexpr NumericLine kQuake2[] = {
     kReserved,
     Binding(q2::Slot::DropItem), Binding(q2::Slot::PreviousItem), Binding(q2::Slot::NextItem),
     Txt(q2::HostName, kNone), Repeat(Txt(q2::PlayerName, kNone)),
-    Int(Holds::List, q2::Model), Int(Holds::List, q2::Skin), Int(Holds::List, q2::Handness),
+    List(q2::Model), List(q2::Skin), List(q2::Handness),
     // The name the older line 25 held, applied in its place: before the lists, which may stop the loading.
-    LoadsBefore(26, Txt(q2::PlayerName, kNone)),
+    LoadsBefore(q2::Model, Txt(q2::PlayerName, kNone)),
     Txt(q2::Server0), Txt(q2::Server1), Txt(q2::Server2), Txt(q2::Server3), Txt(q2::Server4),
     Txt(q2::Server5), Txt(q2::Server6), Txt(q2::Server7), Txt(q2::Server8),
-    Num(Holds::Binding, q2::Slot::ShowScores), Num(Holds::Binding, q2::Slot::SendMessage),
-    Num(Holds::Binding, q2::Slot::TeamMessage),
-    Slider(q2::EffectsVolume), Int(Holds::LabelNumber, q2::MouseSpeed),
+    Unpadded(Binding(q2::Slot::ShowScores)), Unpadded(Binding(q2::Slot::SendMessage)),
+    Unpadded(Binding(q2::Slot::TeamMessage)),
+    Slider(q2::EffectsVolume), LabelNumber(q2::MouseSpeed),
     kReserved,
     Check(q2::AllwaysRun), Check(q2::Lookspring), Check(q2::Lookstrafe), Check(q2::FreeLook),
     Check(q2::CdMusic), Check(q2::InvertMouse), Check(q2::UseJoystick),
     // Added later: a file without them still loads, leaving both as they are.
-    Binding(q2::Slot::HelpComputer), Int(Holds::List, q2::Crosshair),
+    Optional(Binding(q2::Slot::HelpComputer)), Optional(List(q2::Crosshair)),
 };
 constexpr NumericLine kHalfLife[] = {
     Binding(hl::Slot::Forward), Binding(hl::Slot::Back), Binding(hl::Slot::TurnLeft),
@@ -119,11 +129,11 @@ constexpr NumericLine kHalfLife[] = {
     Binding(hl::Slot::TeamMessage), Binding(hl::Slot::Screenshot), Binding(hl::Slot::QuickSave),
     Binding(hl::Slot::QuickLoad), Binding(hl::Slot::Pause), Binding(hl::Slot::Quit),
     Txt(hl::PlayerName, kNone), Txt(hl::DecalLimit, "300"),
-    Int(Holds::List, hl::PlayerModel),
+    List(hl::PlayerModel),
     Check(hl::Crosshair), Check(hl::ReverseMouse), Check(hl::MouseLook), Check(hl::LookSpring),
     Check(hl::Lookstrafe), Check(hl::MouseFilter), Check(hl::Joystick), Check(hl::JoystickLook),
     Check(hl::Autoaim),
-    Int(Holds::LabelNumber, hl::MouseSensitivity),
+    LabelNumber(hl::MouseSensitivity),
 };
 constexpr NumericLine kQuake3[] = {
     Binding(q3::Slot::Attack), Binding(q3::Slot::LookUp), Binding(q3::Slot::LookDown),
@@ -137,7 +147,7 @@ constexpr NumericLine kQuake3[] = {
     Binding(q3::Slot::Chat), Binding(q3::Slot::ChatTeam), Binding(q3::Slot::ChatTarget),
     Binding(q3::Slot::ChatAttacker),
     Txt(q3::PlayerName, kNone), Txt(q3::HostName, kNone),
-    LoadsBefore(25, Int(Holds::List, q3::Model)), Slider(q3::Handicap),
+    LoadsBefore(q3::PlayerName, List(q3::Model)), Slider(q3::Handicap),
     Binding(q3::Slot::Gauntlet), Binding(q3::Slot::Machinegun), Binding(q3::Slot::Shotgun),
     Binding(q3::Slot::GrenadeLauncher), Binding(q3::Slot::RocketLauncher), Binding(q3::Slot::Lightning),
     Binding(q3::Slot::Railgun), Binding(q3::Slot::PlasmaGun), Binding(q3::Slot::Bfg),
@@ -146,6 +156,44 @@ constexpr NumericLine kQuake3[] = {
     Check(q3::Autoswitch),
     Slider(q3::MouseSpeed), Slider(q3::JoystickThreshold), Slider(q3::Crosshair),
 };
+constexpr bool Applied(const NumericLine& line) {
+    return line.holds != Holds::Reserved && !line.repeat;
+}
+
+// The line (from 0) that applies setting `s`; -1 if none does.
+template <size_t N> constexpr int LineOfSetting(const NumericLine (&table)[N], int s) {
+    for (size_t i = 0; i < N; ++i) {
+        if (Applied(table[i]) && table[i].holds != Holds::Binding && table[i].target == s && table[i].loadsBefore < 0)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// Every line names its own game's rows; the optional lines end the file; a line that loads before
+// another's setting finds that line.
+template <size_t N> constexpr bool WellFormed(const NumericLine (&table)[N], Game game) {
+    bool optional = false;
+    for (const NumericLine& line : table) {
+        if (line.holds != Holds::Reserved && (line.game != game || line.target < 0)) return false;
+        if (optional && !line.optional) return false;
+        optional = line.optional;
+        if (line.loadsBefore >= 0 && LineOfSetting(table, line.loadsBefore) < 0) return false;
+    }
+    return true;
+}
+static_assert(WellFormed(kQuake, Game::Quake));
+static_assert(WellFormed(kQuake2, Game::Quake2));
+static_assert(WellFormed(kHalfLife, Game::HalfLife));
+static_assert(WellFormed(kQuake3, Game::Quake3));
+
+// The lines a file must have: all but the optional ones at its end.
+template <size_t N> constexpr int RequiredLines(const NumericLine (&table)[N]) {
+    int required = 0;
+    while (required < static_cast<int>(N) && !table[required].optional)
+        ++required;
+    return required;
+}
+
 // The lines (from 1) in the order they are applied: file order, but for a line that loads before
 // another; reserved and repeated lines are never applied.
 template <size_t N>
@@ -158,13 +206,13 @@ struct LoadOrder {
 template <size_t N>
 constexpr LoadOrder<N> MakeLoadOrder(const NumericLine (&table)[N]) {
     LoadOrder<N> order;
-    const auto applied = [&](size_t i) { return table[i].holds != Holds::Reserved && !table[i].repeat; };
     for (size_t i = 0; i < N; ++i) {
         for (size_t j = 0; j < N; ++j) {
-            if (table[j].loadsBefore == static_cast<int>(i) + 1 && applied(j))
+            if (table[j].loadsBefore >= 0 && LineOfSetting(table, table[j].loadsBefore) == static_cast<int>(i) &&
+                Applied(table[j]))
                 order.lines[order.count++] = static_cast<int>(j) + 1;
         }
-        if (applied(i) && table[i].loadsBefore == 0) order.lines[order.count++] = static_cast<int>(i) + 1;
+        if (Applied(table[i]) && table[i].loadsBefore < 0) order.lines[order.count++] = static_cast<int>(i) + 1;
     }
     return order;
 }
@@ -182,10 +230,10 @@ struct NumericFile {
 };
 
 const PerGame<NumericFile> kFiles = {{{
-    {kQuake, 38, kQuakeOrder.span(), q1::Alias},
-    {kQuake2, 51, kQuake2Order.span(), q2::Alias},
-    {kHalfLife, 52, kHalfLifeOrder.span(), hl::Alias},
-    {kQuake3, 46, kQuake3Order.span(), q3::Alias},
+    {kQuake, RequiredLines(kQuake), kQuakeOrder.span(), IndexOf(q1::Alias)},
+    {kQuake2, RequiredLines(kQuake2), kQuake2Order.span(), IndexOf(q2::Alias)},
+    {kHalfLife, RequiredLines(kHalfLife), kHalfLifeOrder.span(), IndexOf(hl::Alias)},
+    {kQuake3, RequiredLines(kQuake3), kQuake3Order.span(), IndexOf(q3::Alias)},
 }}};
 
 // clang-format on

@@ -1,6 +1,6 @@
 #include "gamefolders.h"
 
-#include "games.h"
+#include "pageschema.h"
 #include "paths.h"
 #include "textfile.h"
 

@@ -1,6 +1,10 @@
 #include "gameown.h"
 
+#include "halflifeids.h"
 #include "layouts.h"
+#include "quake2ids.h"
+#include "quake3ids.h"
+#include "quakeids.h"
 
 namespace vr {
 
@@ -99,20 +103,22 @@ constexpr GameOwnValue kQuake3[] = {
 
 // clang-format on
 
-// One row per setting but the alias text, which each game declares last, in table order.
-template <size_t N> constexpr bool CoversEverySetting(const GameOwnValue (&table)[N], int settingCount) {
-    if (static_cast<int>(N) != settingCount - 1) return false;
+// One row per setting of the game but the alias text, which each game declares last, in table order.
+template <size_t N, class Setting>
+constexpr bool CoversEverySetting(const GameOwnValue (&table)[N], Game game, Setting alias) {
+    if (static_cast<int>(N) != IndexOf(Setting::Count) - 1 || IndexOf(alias) != IndexOf(Setting::Count) - 1)
+        return false;
     for (size_t i = 0; i < N; ++i) {
-        if (table[i].setting != static_cast<int>(i) || !table[i].value || !table[i].variable ||
-            !table[i].source)
+        if (table[i].setting.game != game || table[i].setting.index != static_cast<int>(i) || !table[i].value ||
+            !table[i].variable || !table[i].source)
             return false;
     }
     return true;
 }
-static_assert(CoversEverySetting(kQuake, q1::SettingCount) && q1::Alias == q1::SettingCount - 1);
-static_assert(CoversEverySetting(kQuake2, q2::SettingCount) && q2::Alias == q2::SettingCount - 1);
-static_assert(CoversEverySetting(kHalfLife, hl::SettingCount) && hl::Alias == hl::SettingCount - 1);
-static_assert(CoversEverySetting(kQuake3, q3::SettingCount) && q3::Alias == q3::SettingCount - 1);
+static_assert(CoversEverySetting(kQuake, Game::Quake, q1::Alias));
+static_assert(CoversEverySetting(kQuake2, Game::Quake2, q2::Alias));
+static_assert(CoversEverySetting(kHalfLife, Game::HalfLife, hl::Alias));
+static_assert(CoversEverySetting(kQuake3, Game::Quake3, q3::Alias));
 
 const PerGame<std::span<const GameOwnValue>> kTables = {{{kQuake, kQuake2, kHalfLife, kQuake3}}};
 
@@ -129,21 +135,20 @@ void ApplyGameOwnSettings(GamePages& pages, Game game) {
 void ApplyGameOwnSettings(GameSettings& page) {
     // In table order: a list that refills another (Quake II's model) comes before it.
     for (const GameOwnValue& own : kTables[page.game()]) {
+        const int s = own.setting.index;
         const QString value = QString::fromLatin1(own.value);
-        switch (page.setting(own.setting).kind) {
+        switch (page.setting(s).kind) {
         case Kind::Text:
-            page.setText(own.setting, value);
+            page.setText(s, value);
             break;
         case Kind::List:
-            page.setListPosition(
-                own.setting,
-                value.isEmpty() ? -1 : static_cast<int>(page.listEntries(own.setting).indexOf(value)));
+            page.setListPosition(s, value.isEmpty() ? -1 : static_cast<int>(page.listEntries(s).indexOf(value)));
             break;
         case Kind::Check:
-            page.setChecked(own.setting, value == QLatin1String("1"));
+            page.setChecked(s, value == QLatin1String("1"));
             break;
         case Kind::Slider:
-            page.setSlider(own.setting, value.toInt());
+            page.setSlider(s, value.toInt());
             break;
         case Kind::Alias:
             break;

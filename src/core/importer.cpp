@@ -2,6 +2,9 @@
 
 #include "configlines.h"
 #include "consolewords.h"
+#include "gameown.h"
+#include "pagerules.h"
+#include "quake3ids.h"
 #include "writer.h"
 
 #include <QCoreApplication>
@@ -183,7 +186,7 @@ std::optional<int> WholeNumber(QStringView value) {
 // The entries of a list as they will be once the proposals so far are applied.
 QStringList EntriesFor(const GameSettings& page, int s, const std::vector<Proposal>& proposals) {
     const SettingDef& def = page.setting(s);
-    if (!def.entriesFor) return page.listEntries(s);
+    if (!def.followsAnother()) return page.listEntries(s);
     int followed = page.listPosition(def.follows);
     for (const Proposal& p : proposals) {
         if (p.setting == def.follows) followed = p.number;
@@ -277,7 +280,7 @@ Fit ReadPiece(const GameSettings& page, const Piece& piece, QStringView value, s
     case From::ListPositionOrZero: {
         const std::optional<int> n = WholeNumber(value);
         const int lowest = piece.from == From::ListPosition ? -1 : 0;
-        const qsizetype entries = page.setting(s).entriesFor
+        const qsizetype entries = page.setting(s).followsAnother()
                                       ? EntriesFor(page, s, out).size()
                                       : static_cast<qsizetype>(page.setting(s).entries.size());
         if (!n || *n < lowest || *n >= entries) return Fit::None;

@@ -5,7 +5,7 @@
 // text, so that the config the page writes leaves the game as the file left it.
 
 #include "console.h"
-#include "games.h"
+#include "pages.h"
 
 #include <QString>
 

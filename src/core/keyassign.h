@@ -2,7 +2,7 @@
 
 // Giving a binding slot a key that other slots of the page may already hold.
 
-#include "games.h"
+#include "pages.h"
 
 #include <vector>
 

@@ -137,7 +137,7 @@ std::vector<KeyState> KeyStates(const GameSettings& page) {
     // game names alike (Quake's Home and "Num. 7"), are a key bound twice.
     QHash<QString, int> byName;
     for (int slot = 0; slot < page.slotCount(); ++slot) {
-        if (page.binding(slot) > kKeyNoneEntry) ++byName[EngineKeyName(page.game(), page.binding(slot))];
+        if (IsKey(page.binding(slot))) ++byName[EngineKeyName(page.game(), page.binding(slot))];
     }
     std::vector<KeyState> states;
     states.reserve(std::size(kPlaces));

@@ -3,7 +3,7 @@
 // The keyboard and mouse the keyboard map draws: where each key stands, as on a US full-size
 // keyboard (the engines name keys by that layout), and what a game's page binds to it.
 
-#include "games.h"
+#include "pages.h"
 
 #include <QString>
 

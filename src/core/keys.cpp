@@ -1,7 +1,5 @@
 #include "keys.h"
 
-#include "games.h"
-
 #include <vector>
 
 namespace vr {
@@ -10,12 +8,12 @@ const std::array<const char*, kKeyCount>& KeyList() {
     return kKeyEntries;
 }
 
-QString EngineKeyName(Game game, int key) {
+QString EngineKeyName(Game game, KeypadTokens keypad, int key) {
     if (key < 0 || key >= kKeyCount) return {};
     if (key >= kFirstKeysCount)
         return QString::fromLatin1(kAddedKeyRows[key - kFirstKeysCount].tokens[GameIndex(game)]);
     const KeyRow& row = kKeyRows[static_cast<size_t>(key)];
-    if (row.cursorBlock && GameDefOf(game).keypad == KeypadTokens::CursorBlock)
+    if (row.cursorBlock && keypad == KeypadTokens::CursorBlock)
         return QString::fromLatin1(row.cursorBlock);
     return QString::fromLatin1(row.token);
 }

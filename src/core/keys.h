@@ -166,6 +166,11 @@ inline constexpr AddedKeyRow kAddedKeyRows[] = {
 // Every position of KeyList: the first 97, then the added keys.
 inline constexpr int kKeyCount = kFirstKeysCount + static_cast<int>(std::size(kAddedKeyRows));
 
+// Whether a KeyList position is a key, not "(none)" or no selection.
+constexpr bool IsKey(int position) {
+    return position > kKeyNoneEntry && position < kKeyCount;
+}
+
 constexpr std::array<const char*, kKeyCount> MakeKeyEntries() {
     std::array<const char*, kKeyCount> entries{};
     for (size_t i = 0; i < entries.size(); ++i)
@@ -185,9 +190,10 @@ constexpr int KeyIndex(std::string_view entry) {
     return kNoSelection;
 }
 
-// The console's name of a key for one game; empty for a key outside the list or one the game cannot
-// bind. "(none)" gives one blank (the writer turns such a line into a comment).
-QString EngineKeyName(Game game, int key);
+// The console's name of a key for one game whose console has `keypad` for the keypad (its table's,
+// pageschema.h); empty for a key outside the list or one the game cannot bind. "(none)" gives one
+// blank (the writer turns such a line into a comment).
+QString EngineKeyName(Game game, KeypadTokens keypad, int key);
 
 // Whether `game`'s binding slots offer `key`: "(none)", the first 97 keys, and the added keys the
 // game has a name for.

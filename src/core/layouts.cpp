@@ -1,11 +1,16 @@
 #include "layouts.h"
 
+#include "halflifeids.h"
+#include "quake2ids.h"
+#include "quake3ids.h"
+#include "quakeids.h"
+
 namespace vr {
 
 namespace {
 
-constexpr StandardKey Key(int slot, const char* entry) {
-    return {slot, KeyIndex(entry)};
+constexpr StandardKey Key(SlotRef slot, const char* entry) {
+    return {slot.index, KeyIndex(entry), slot.game};
 }
 
 // Mouse look (+mlook) and keyboard look stay unbound everywhere: a key on +mlook would switch free
@@ -126,20 +131,20 @@ constexpr StandardKey kQuake3[] = {
 };
 
 // Every key a real one of the list, no slot listed twice and no key used twice.
-template <size_t N> constexpr bool IsLayout(const StandardKey (&table)[N], int slotCount) {
+template <size_t N> constexpr bool IsLayout(const StandardKey (&table)[N], Game game, int slotCount) {
     for (size_t i = 0; i < N; ++i) {
-        if (table[i].slot < 0 || table[i].slot >= slotCount) return false;
-        if (table[i].key <= kKeyNoneEntry || table[i].key >= kKeyCount) return false;
+        if (table[i].game != game || table[i].slot < 0 || table[i].slot >= slotCount) return false;
+        if (!IsKey(table[i].key)) return false;
         for (size_t j = i + 1; j < N; ++j) {
             if (table[j].slot == table[i].slot || table[j].key == table[i].key) return false;
         }
     }
     return true;
 }
-static_assert(IsLayout(kQuake, q1::Slot::Count));
-static_assert(IsLayout(kQuake2, q2::Slot::Count));
-static_assert(IsLayout(kHalfLife, hl::Slot::Count));
-static_assert(IsLayout(kQuake3, q3::Slot::Count));
+static_assert(IsLayout(kQuake, Game::Quake, IndexOf(q1::Slot::Count)));
+static_assert(IsLayout(kQuake2, Game::Quake2, IndexOf(q2::Slot::Count)));
+static_assert(IsLayout(kHalfLife, Game::HalfLife, IndexOf(hl::Slot::Count)));
+static_assert(IsLayout(kQuake3, Game::Quake3, IndexOf(q3::Slot::Count)));
 
 const PerGame<std::span<const StandardKey>> kLayouts = {{{kQuake, kQuake2, kHalfLife, kQuake3}}};
 

@@ -3,7 +3,7 @@
 // The standard key layout: the keys most players use today (W/A/S/D, mouse, Space ...), one table
 // per game.
 
-#include "games.h"
+#include "pages.h"
 
 #include <span>
 
@@ -13,6 +13,7 @@ namespace vr {
 struct StandardKey {
     int slot;
     int key;
+    Game game; // whose names the slot was given in
 };
 
 // The layout's keys for `game`; its slots not listed here get "(none)".

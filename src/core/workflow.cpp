@@ -1,6 +1,7 @@
 #include "workflow.h"
 
 #include "defaults.h"
+#include "pagerules.h"
 #include "gameown.h"
 #include "paths.h"
 

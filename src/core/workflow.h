@@ -3,7 +3,7 @@
 // What the desktop program and the command line both do to pages, once each: the window adds its
 // questions and messages around these, the command line its arguments and exit codes.
 
-#include "games.h"
+#include "pages.h"
 #include "importer.h"
 #include "textfile.h"
 

@@ -2,6 +2,11 @@
 
 #include "configlines.h"
 #include "consolewords.h"
+#include "gameown.h"
+#include "halflifeids.h"
+#include "quake2ids.h"
+#include "quake3ids.h"
+#include "quakeids.h"
 
 #include <algorithm>
 #include <optional>
@@ -15,25 +20,34 @@ namespace lines {
 namespace {
 
 // clang-format off
-constexpr Piece Lit(const char* text) { return {From::Literal, -1, text}; }
-constexpr Piece TextOf(int s) { return {From::Text, s}; }
-constexpr Piece CheckOf(int s) { return {From::Check, s}; }
-constexpr Piece Choice(int s, const char* off, const char* on) { return {From::CheckChoice, s, off, on}; }
-constexpr Piece PositionOf(int s) { return {From::ListPosition, s}; }
-constexpr Piece PositionOrZero(int s) { return {From::ListPositionOrZero, s}; }
-constexpr Piece EntryOf(int s) { return {From::ListText, s}; }
-constexpr Piece SliderOf(int s) { return {From::Slider, s}; }
-constexpr Piece ModelOf(int s) { return {From::ModelToken, s}; }
-
-constexpr ConfigLine Binds(int first, int last) { return {LineKind::Binds, "", first, last}; }
-constexpr ConfigLine Value(const char* prefix, Piece value) { return {LineKind::Value, prefix, -1, -1, value}; }
-constexpr ConfigLine Pair(const char* prefix, Piece first, const char* joint, Piece second) {
-    return {LineKind::Value, prefix, -1, -1, first, joint, second};
+constexpr Piece Lit(const char* text) { return {.from = From::Literal, .off = text}; }
+constexpr Piece Take(From from, SettingRef s, const char* off = "", const char* on = "") {
+    return {.from = from, .setting = s.index, .off = off, .on = on, .game = s.game};
 }
-constexpr ConfigLine Bare(Piece value) { return {LineKind::Bare, "", -1, -1, value}; }
+constexpr Piece TextOf(SettingRef s) { return Take(From::Text, s); }
+constexpr Piece CheckOf(SettingRef s) { return Take(From::Check, s); }
+constexpr Piece Choice(SettingRef s, const char* off, const char* on) { return Take(From::CheckChoice, s, off, on); }
+constexpr Piece PositionOf(SettingRef s) { return Take(From::ListPosition, s); }
+constexpr Piece PositionOrZero(SettingRef s) { return Take(From::ListPositionOrZero, s); }
+constexpr Piece EntryOf(SettingRef s) { return Take(From::ListText, s); }
+constexpr Piece SliderOf(SettingRef s) { return Take(From::Slider, s); }
+constexpr Piece ModelOf(SettingRef s) { return Take(From::ModelToken, s); }
+
+constexpr ConfigLine Binds(SlotRef first, SlotRef last) {
+    // A range across two games' names matches neither.
+    const Game game = first.game == last.game ? first.game : static_cast<Game>(kGameCount);
+    return {.kind = LineKind::Binds, .text = "", .slot = first.index, .lastSlot = last.index, .game = game};
+}
+constexpr ConfigLine Value(const char* prefix, Piece value) {
+    return {.kind = LineKind::Value, .text = prefix, .value = value};
+}
+constexpr ConfigLine Pair(const char* prefix, Piece first, const char* joint, Piece second) {
+    return {.kind = LineKind::Value, .text = prefix, .value = first, .joint = joint, .second = second};
+}
+constexpr ConfigLine Bare(Piece value) { return {.kind = LineKind::Bare, .text = "", .value = value}; }
 
 // The free-look switches: a bare blank leaves the console alone.
-constexpr Piece MouseLook(int s) { return Choice(s, " ", "+mlook"); }
+constexpr Piece MouseLook(SettingRef s) { return Choice(s, " ", "+mlook"); }
 
 constexpr ConfigLine kQuake[] = {
     Binds(q1::Slot::Attack, q1::Slot::SwimDown),
@@ -121,27 +135,35 @@ constexpr ConfigLine kQuake3[] = {
 constexpr const char* kHalfLifeClosing[] = {" ", " "};
 
 const PerGame<Section> kSections = {{{
-    {kQuake, "//-----------------------", q1::Alias, {}},
-    {kQuake2, "//-----------------------", q2::Alias, {}},
-    {kHalfLife, "//-----------------------", hl::Alias, kHalfLifeClosing},
-    {kQuake3, "//---------------------------", q3::Alias, {}},
+    {kQuake, "//-----------------------", IndexOf(q1::Alias), {}},
+    {kQuake2, "//-----------------------", IndexOf(q2::Alias), {}},
+    {kHalfLife, "//-----------------------", IndexOf(hl::Alias), kHalfLifeClosing},
+    {kQuake3, "//---------------------------", IndexOf(q3::Alias), {}},
 }}};
 
-// Each slot of the game has exactly one bind line.
+constexpr bool Names(const Piece& piece, Game game) {
+    return piece.from == From::Literal || piece.game == game;
+}
+
+// Each slot of the game has exactly one bind line, and every line names the game's own rows.
 template <size_t N>
-constexpr bool BindsEverySlotOnce(const ConfigLine (&lines)[N], int slotCount) {
+constexpr bool BindsEverySlotOnce(const ConfigLine (&lines)[N], Game game, int slotCount) {
     int next = 0;
     for (const ConfigLine& line : lines) {
-        if (line.kind != LineKind::Binds) continue;
+        if (line.kind != LineKind::Binds) {
+            if (!Names(line.value, game) || (line.joint && !Names(line.second, game))) return false;
+            continue;
+        }
+        if (line.game != game) return false;
         if (line.slot != next || line.lastSlot < line.slot) return false;
         next = line.lastSlot + 1;
     }
     return next == slotCount;
 }
-static_assert(BindsEverySlotOnce(kQuake, q1::Slot::Count));
-static_assert(BindsEverySlotOnce(kQuake2, q2::Slot::Count));
-static_assert(BindsEverySlotOnce(kHalfLife, hl::Slot::Count));
-static_assert(BindsEverySlotOnce(kQuake3, q3::Slot::Count));
+static_assert(BindsEverySlotOnce(kQuake, Game::Quake, IndexOf(q1::Slot::Count)));
+static_assert(BindsEverySlotOnce(kQuake2, Game::Quake2, IndexOf(q2::Slot::Count)));
+static_assert(BindsEverySlotOnce(kHalfLife, Game::HalfLife, IndexOf(hl::Slot::Count)));
+static_assert(BindsEverySlotOnce(kQuake3, Game::Quake3, IndexOf(q3::Slot::Count)));
 // clang-format on
 
 } // namespace
@@ -209,7 +231,7 @@ void AppendQuotedValue(QString& out, const QString& value) {
 QString BindLine(Game game, int slot, int key) {
     QString out;
     // An unbound slot would bind Space (" ") or nothing: the game is to skip the line.
-    if (key <= kKeyNoneEntry) out += QLatin1String("//");
+    if (!IsKey(key)) out += QLatin1String("//");
     const QString token = EngineKeyName(game, key);
     // Some engines read a backslash inside quotes as an escape; every engine reads it bare.
     const bool bare = token == QLatin1String("\\");
@@ -223,7 +245,7 @@ QString BindLine(Game game, int slot, int key) {
 
 void AppendBind(QString& out, const GameSettings& page, int slot, bool leaveOut) {
     const int key = page.binding(slot);
-    if (key <= kKeyNoneEntry && leaveOut) return;
+    if (!IsKey(key) && leaveOut) return;
     out += BindLine(page.game(), slot, key);
     out += kCrLf;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games.h"
+#include "pages.h"
 #include "prompter.h"
 
 #include <QPointer>

@@ -7,6 +7,8 @@
 #include "saveas.h"
 #include "undo.h"
 #include "unsaved.h"
+#include "programtitle.h"
+#include "gameown.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -6,6 +6,7 @@
 #include "textbox.h"
 #include "textfile.h"
 #include "twips.h"
+#include "programtitle.h"
 
 #include <QCoreApplication>
 #include <QApplication>

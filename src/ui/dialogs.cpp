@@ -8,6 +8,9 @@
 #include "undo.h"
 #include "workflow.h"
 #include "writer.h"
+#include "pagerules.h"
+#include "programtitle.h"
+#include "transfer.h"
 
 #include <QCoreApplication>
 #include <QCheckBox>

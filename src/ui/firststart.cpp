@@ -4,6 +4,7 @@
 #include "gameown.h"
 #include "look.h"
 #include "preferences.h"
+#include "programtitle.h"
 
 #include <QCoreApplication>
 

@@ -7,6 +7,9 @@
 #include "twips.h"
 #include "undo.h"
 #include "wheelguard.h"
+#include "pagerules.h"
+#include "programtitle.h"
+#include "appearance.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -360,18 +363,14 @@ void GamePage::ensureBuilt() {
     if (!isBuilt()) build();
 }
 
-int GamePage::paneCount() const {
-    return m_panes[PaneControls2] ? 5 : 4;
-}
-
 void GamePage::setOrigin(QPoint origin) {
     m_origin = origin;
     if (m_canvas) m_canvas->move(-origin);
 }
 
-QWidget* GamePage::paneWidget(int pane) const {
-    Q_ASSERT(pane >= 0 && pane < static_cast<int>(m_panes.size()) && m_panes[pane]);
-    return m_panes[pane];
+QWidget* GamePage::paneWidget(Pane pane) const {
+    Q_ASSERT(this->pane(pane));
+    return this->pane(pane);
 }
 
 void GamePage::build() {
@@ -387,36 +386,36 @@ void GamePage::build() {
                         {1080, 480, 540, 540});
     icon->setPixmap(GameIcon(m_game, icon->size(), icon->devicePixelRatioF()));
 
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < static_cast<int>(def.paneButtonCaptions.size()); ++i) {
         auto* button = Placed(new QPushButton(Literal(def.paneButtonCaptions[i]), m_canvas),
                               Indexed(QStringLiteral("Cmd_") + prefix + QStringLiteral("Menu"), i),
                               {3600 + 840 * i, 660, 855, 255});
-        connect(button, &QPushButton::clicked, this, [this, i] { showPane(i); });
+        connect(button, &QPushButton::clicked, this, [this, i] { showPane(static_cast<Pane>(i)); });
         m_paneButtons[i] = button;
     }
-    for (int p = 0; p < 5; ++p) {
+    for (int p = 0; p < static_cast<int>(def.paneCaptions.size()); ++p) {
         if (!def.paneCaptions[p]) continue;
         auto* pane = Placed(new QGroupBox(Shown(def.paneCaptions[p]), m_canvas),
                             Indexed(QStringLiteral("Frame_") + prefix + QStringLiteral("Menu"), p),
                             {120, 960, 6975, 4695});
-        pane->setVisible(p == PaneControls);
+        pane->setVisible(p == PaneIndex(Pane::Controls));
         m_panes[p] = pane;
     }
 
     // A second controls page comes with Next/Previous on both pages, two of them never usable.
-    if (m_panes[PaneControls2]) {
+    if (def.hasPane(Pane::Controls2)) {
         struct Paging {
             const char* caption;
-            int pane;
+            Pane pane;
             int left;
             bool enabled;
         };
-        constexpr Paging paging[] = {{QT_TRANSLATE_NOOP("Page", "Next"), PaneControls, 6000, true},
-                                     {QT_TRANSLATE_NOOP("Page", "Previous"), PaneControls, 5160, false},
-                                     {QT_TRANSLATE_NOOP("Page", "Next"), PaneControls2, 6000, false},
-                                     {QT_TRANSLATE_NOOP("Page", "Previous"), PaneControls2, 5160, true}};
-        for (int k = 0; k < 4; ++k) {
-            auto* button = Placed(new QPushButton(Literal(paging[k].caption), m_panes[paging[k].pane]),
+        constexpr Paging paging[] = {{QT_TRANSLATE_NOOP("Page", "Next"), Pane::Controls, 6000, true},
+                                     {QT_TRANSLATE_NOOP("Page", "Previous"), Pane::Controls, 5160, false},
+                                     {QT_TRANSLATE_NOOP("Page", "Next"), Pane::Controls2, 6000, false},
+                                     {QT_TRANSLATE_NOOP("Page", "Previous"), Pane::Controls2, 5160, true}};
+        for (int k = 0; k < static_cast<int>(std::size(paging)); ++k) {
+            auto* button = Placed(new QPushButton(Literal(paging[k].caption), pane(paging[k].pane)),
                                   Indexed(QStringLiteral("Cmd_") + prefix + QStringLiteral("Controls"), k),
                                   {paging[k].left, 4320, 855, 255});
             button->setEnabled(paging[k].enabled);
@@ -447,7 +446,7 @@ void GamePage::build() {
         for (const Refresh& refresh : refreshes)
             refresh();
 
-    m_paneButtons[PaneControls]->setEnabled(false);
+    m_paneButtons[PaneIndex(Pane::Controls)]->setEnabled(false);
     // Made after the window may already be up: a late child is not shown with its parent.
     m_canvas->show();
 }
@@ -527,7 +526,7 @@ void GamePage::buildSettings() {
         m_settingRefresh[s].push_back(std::move(refresh));
         if (QWidget* control = pane->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
             if (caption) Label(caption, control);
-            else if (sd.kind == Kind::Alias) control->setAccessibleName(m_panes[sd.pane]->title().trimmed());
+            else if (sd.kind == Kind::Alias) control->setAccessibleName(this->pane(sd.pane)->title().trimmed());
         }
     }
 }
@@ -560,30 +559,33 @@ void GamePage::buildDecorations() {
         case DecorationDef::Swatch: {
             auto* swatch = Placed(new QLabel(pane), name, decoration.place);
             swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
-            m_settingRefresh[decoration.setting].push_back(BindSwatch(swatch, settings(), decoration.setting));
+            m_settingRefresh[decoration.setting.index].push_back(BindSwatch(swatch, settings(), decoration.setting.index));
             break;
         }
         }
     }
 }
 
-void GamePage::showPane(int button) {
+void GamePage::showPane(Pane pane) {
+    // Every pane but the second controls page has its button.
+    const int button = PaneIndex(pane);
+    Q_ASSERT(button < kPaneButtons);
     for (QPushButton* b : m_paneButtons)
         b->setEnabled(true);
-    for (QGroupBox* pane : m_panes)
-        if (pane) pane->hide();
+    for (QGroupBox* p : m_panes)
+        if (p) p->hide();
     m_paneButtons[button]->setEnabled(false);
-    m_panes[button]->show();
-    m_currentPane = button;
+    this->pane(pane)->show();
+    m_currentPane = pane;
 }
 
 void GamePage::turnControlsPage(int button) {
     // Only "Next" on the first page and "Previous" on the second can be pressed.
-    if (!m_panes[PaneControls2] || (button != 0 && button != 3)) return;
-    m_panes[PaneControls]->hide();
-    m_panes[PaneControls2]->hide();
-    m_currentPane = button == 0 ? PaneControls2 : PaneControls;
-    m_panes[m_currentPane]->show();
+    if (!pane(Pane::Controls2) || (button != 0 && button != 3)) return;
+    pane(Pane::Controls)->hide();
+    pane(Pane::Controls2)->hide();
+    m_currentPane = button == 0 ? Pane::Controls2 : Pane::Controls;
+    pane(m_currentPane)->show();
 }
 
 bool GamePage::eventFilter(QObject* watched, QEvent* event) {

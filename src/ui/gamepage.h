@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games.h"
+#include "pages.h"
 #include "prompter.h"
 
 #include <QPoint>
@@ -32,11 +32,12 @@ public:
 
     Game game() const { return m_game; }
     GameSettings& settings() { return m_pages.page(m_game); }
+    const GameSettings& settings() const { return m_pages.page(m_game); }
 
-    // The pane in front: 0-3, or 4 for Half-Life's second controls page.
-    int currentPane() const { return m_currentPane; }
-    QGroupBox* pane(int pane) const { return m_panes[pane]; }
-    int paneCount() const;
+    // The pane in front.
+    Pane currentPane() const { return m_currentPane; }
+    QGroupBox* pane(Pane pane) const { return m_panes[static_cast<size_t>(PaneIndex(pane))]; }
+    int paneCount() const { return settings().def().paneCount(); }
 
     // Places on a page are given within the whole tab control; `origin` is where this page's
     // top-left corner lies in it.
@@ -50,7 +51,7 @@ public:
     void setHistory(UndoHistory* history) { m_history = history; }
 
 public slots:
-    void showPane(int button);         // a click on pane button `button`
+    void showPane(vr::Pane pane);      // a click on the pane's button
     void turnControlsPage(int button); // a click on Half-Life's Next/Previous `button`
 
 protected:
@@ -62,7 +63,7 @@ private:
     void buildSlots();
     void buildSettings();
     void buildDecorations();
-    QWidget* paneWidget(int pane) const;
+    QWidget* paneWidget(Pane pane) const;
     void leaveSlot(int slot);
 
     GamePages& m_pages;
@@ -71,9 +72,9 @@ private:
     UndoHistory* m_history = nullptr;
     QWidget* m_canvas = nullptr;
     QPoint m_origin;
-    std::array<QPushButton*, 4> m_paneButtons{};
-    std::array<QGroupBox*, 5> m_panes{};
-    int m_currentPane = PaneControls;
+    std::array<QPushButton*, kPaneButtons> m_paneButtons{};
+    std::array<QGroupBox*, kMostPanes> m_panes{};
+    Pane m_currentPane = Pane::Controls;
     std::vector<Refresh> m_bindingRefresh;
     std::vector<std::vector<Refresh>> m_settingRefresh;
 };

@@ -3,6 +3,7 @@
 #include "keyassign.h"
 #include "look.h"
 #include "textfile.h"
+#include "programtitle.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -45,22 +46,23 @@ constexpr int kGap = 8;          // pixels between the main window and the map
 
 // The panes in the order the legend and the menu list them (Half-Life's second controls page
 // follows its first).
-constexpr std::array<int, 5> kPaneOrder = {PaneControls, PaneControls2, PaneMultiplayer, PaneOptions,
-                                           PaneAlias};
+constexpr std::array<Pane, kMostPanes> kPaneOrder = {Pane::Controls, Pane::Controls2, Pane::Multiplayer,
+                                                     Pane::Options, Pane::Alias};
 
-QColor PaneColour(int pane) {
+QColor PaneColour(Pane pane) {
     switch (pane) {
-    case PaneControls:
+    case Pane::Controls:
         return {143, 188, 235};
-    case PaneControls2:
+    case Pane::Controls2:
         return {190, 168, 232};
-    case PaneMultiplayer:
+    case Pane::Multiplayer:
         return {245, 186, 112};
-    case PaneOptions:
+    case Pane::Options:
         return {152, 209, 132};
-    default:
-        return {232, 156, 176};
+    case Pane::Alias:
+        break;
     }
+    return {232, 156, 176};
 }
 
 const QColor kBackground(246, 246, 246);
@@ -72,18 +74,18 @@ const QColor kText(28, 28, 28);
 const QColor kGreyText(140, 140, 140);
 const QColor kTwice(208, 24, 24);
 
-bool HasPane(const GameDef& def, int pane) {
+bool HasPane(const GameDef& def, Pane pane) {
     return std::any_of(def.slotDefs.begin(), def.slotDefs.end(),
                        [pane](const SlotDef& s) { return s.pane == pane; });
 }
 
 // The pane's name in the legend and the menu: its button's caption, with the page number where a
 // game has two controls pages.
-QString PaneName(const GameDef& def, int pane) {
-    const bool twoPages = HasPane(def, PaneControls2);
-    if (pane == PaneControls2) return QCoreApplication::translate("Page", def.paneButtonCaptions[PaneControls]) + QStringLiteral(" 2");
-    const QString name = QCoreApplication::translate("Page", def.paneButtonCaptions[pane]);
-    return pane == PaneControls && twoPages ? name + QStringLiteral(" 1") : name;
+QString PaneName(const GameDef& def, Pane pane) {
+    const bool twoPages = HasPane(def, Pane::Controls2);
+    if (pane == Pane::Controls2) return QCoreApplication::translate("Page", def.paneButtonCaptions[PaneIndex(Pane::Controls)]) + QStringLiteral(" 2");
+    const QString name = QCoreApplication::translate("Page", def.paneButtonCaptions[PaneIndex(pane)]);
+    return pane == Pane::Controls && twoPages ? name + QStringLiteral(" 1") : name;
 }
 
 // An action's name in the user's language, as the page shows its caption.
@@ -436,7 +438,7 @@ void KeyboardMapView::paintLegend(QPainter& painter, const Geometry& g) const {
         bool twice = false;
     };
     std::vector<Item> items;
-    for (const int pane : kPaneOrder) {
+    for (const Pane pane : kPaneOrder) {
         if (HasPane(def, pane)) items.push_back({PaneName(def, pane), PaneColour(pane)});
     }
     items.push_back({QCoreApplication::translate("KeyboardMap", "Not bound"), kFree});
@@ -563,7 +565,7 @@ QMenu* KeyboardMap::actionMenu(int key, QWidget* parent) const {
     none->setData(-1);
     none->setCheckable(true);
     bool bound = false;
-    for (const int pane : kPaneOrder) {
+    for (const Pane pane : kPaneOrder) {
         if (!HasPane(def, pane)) continue;
         menu->addSeparator();
         header(PaneName(def, pane));

@@ -1,6 +1,6 @@
 #include "keycapture.h"
 
-#include "games.h"
+#include "pageschema.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

@@ -17,6 +17,8 @@
 #include "twips.h"
 #include "undo.h"
 #include "unsaved.h"
+#include "pagerules.h"
+#include "programtitle.h"
 #include "workflow.h"
 
 #include <QApplication>
@@ -174,8 +176,8 @@ void MainWindow::buildMenus() {
     snippets->setEnabled(false);
     const auto shownAliasBox = [this]() -> QPlainTextEdit* {
         GamePage* page = m_gamePages[currentGame()];
-        if (!page->isBuilt() || page->currentPane() != PaneAlias) return nullptr;
-        return page->pane(PaneAlias)->findChild<QPlainTextEdit*>();
+        if (!page->isBuilt() || page->currentPane() != Pane::Alias) return nullptr;
+        return page->pane(Pane::Alias)->findChild<QPlainTextEdit*>();
     };
     connect(m_editMenu, &QMenu::aboutToShow, this, [this, snippets, shownAliasBox] {
         FillSnippetMenu(snippets, currentGame(), shownAliasBox);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appcontext.h"
-#include "games.h"
+#include "pages.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "program.h"
 
-#include "games.h"
+#include "programtitle.h"
 #include "language.h"
 #include "look.h"
 #include "paths.h"

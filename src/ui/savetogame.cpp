@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "look.h"
 #include "writer.h"
+#include "programtitle.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

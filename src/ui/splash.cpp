@@ -1,6 +1,6 @@
 #include "splash.h"
 
-#include "games.h"
+#include "programtitle.h"
 #include "look.h"
 #include "placement.h"
 #include "twips.h"

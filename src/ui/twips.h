@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games.h"
+#include "pageschema.h"
 
 #include <QRect>
 

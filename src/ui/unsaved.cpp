@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "look.h"
 #include "undo.h"
+#include "programtitle.h"
 
 #include <QCoreApplication>
 #include <QDir>

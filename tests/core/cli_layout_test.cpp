@@ -6,6 +6,7 @@
 #include "writer.h"
 
 #include "format_helpers.h"
+#include "pagerules.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -6,6 +6,7 @@
 
 #include "format_helpers.h"
 #include "unprivileged.h"
+#include "pagerules.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,6 +2,11 @@
 #include "writer.h"
 
 #include "format_helpers.h"
+#include "pagerules.h"
+#include "quakeids.h"
+#include "quake2ids.h"
+#include "halflifeids.h"
+#include "quake3ids.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -66,11 +71,11 @@ TEST(NumericFile, EmptyBoxesAreStoredAsTheirStandIns) {
         int line;
         const char* stored;
     } const cases[] = {
-        {Game::Quake, q1::HostName, 19, "(none)"},      {Game::Quake, q1::PlayerName, 20, "(none)"},
-        {Game::Quake2, q2::HostName, 24, "(none)"},     {Game::Quake2, q2::PlayerName, 25, "(none)"},
-        {Game::Quake2, q2::PlayerName, 29, "(none)"},   {Game::Quake2, q2::Server4, 34, ""},
-        {Game::HalfLife, hl::PlayerName, 40, "(none)"}, {Game::HalfLife, hl::DecalLimit, 41, "300"},
-        {Game::Quake3, q3::PlayerName, 25, "(none)"},   {Game::Quake3, q3::HostName, 26, "(none)"},
+        {Game::Quake, IndexOf(q1::HostName), 19, "(none)"},      {Game::Quake, IndexOf(q1::PlayerName), 20, "(none)"},
+        {Game::Quake2, IndexOf(q2::HostName), 24, "(none)"},     {Game::Quake2, IndexOf(q2::PlayerName), 25, "(none)"},
+        {Game::Quake2, IndexOf(q2::PlayerName), 29, "(none)"},   {Game::Quake2, IndexOf(q2::Server4), 34, ""},
+        {Game::HalfLife, IndexOf(hl::PlayerName), 40, "(none)"}, {Game::HalfLife, IndexOf(hl::DecalLimit), 41, "300"},
+        {Game::Quake3, IndexOf(q3::PlayerName), 25, "(none)"},   {Game::Quake3, IndexOf(q3::HostName), 26, "(none)"},
     };
     for (const Case& c : cases) {
         GamePages pages;
@@ -82,7 +87,7 @@ TEST(NumericFile, EmptyBoxesAreStoredAsTheirStandIns) {
 
 TEST(NumericFile, ALineBreakInABoxKeepsTheLineCount) {
     GamePages pages;
-    pages.page(Game::Quake2).setText(q2::Server0, QStringLiteral("a\nb\r\nc"));
+    pages.page<Game::Quake2>().setText(q2::Server0, QStringLiteral("a\nb\r\nc"));
     const QList<QByteArray> lines = SplitCrLf(NumericFileText(pages.page(Game::Quake2)));
     EXPECT_EQ(lines.size(), 53);
     EXPECT_EQ(lines[29], "a b  c");
@@ -97,7 +102,7 @@ TEST(AliasFile, TextAndOneLineEnd) {
     };
     for (const auto& [alias, bytes] : cases) {
         GamePages pages;
-        pages.page(Game::Quake3).setText(q3::Alias, QString::fromUtf8(alias));
+        pages.page<Game::Quake3>().setText(q3::Alias, QString::fromUtf8(alias));
         EXPECT_EQ(AliasFileText(pages.page(Game::Quake3)), bytes) << alias;
     }
 }
@@ -114,7 +119,7 @@ TEST_F(DefaultsFiles, SaveFailsWithTheFileAndTheReason) {
 TEST_F(DefaultsFiles, AFailedSaveLeavesTheOldFilesAsTheyWere) {
     const QByteArray old = FullNumericLines(Game::HalfLife).join("\r\n") + "\r\n";
     WriteNumeric(Game::HalfLife, old);
-    pages.page(Game::HalfLife).setText(hl::PlayerName, QString(600, QLatin1Char('n')));
+    pages.page<Game::HalfLife>().setText(hl::PlayerName, QString(600, QLatin1Char('n')));
     FileResult result;
     {
         const FileSizeLimit diskFull(512);
@@ -128,7 +133,7 @@ TEST_F(DefaultsFiles, AFailedSaveLeavesTheOldFilesAsTheyWere) {
 
 // Save as Default: a file that cannot be written leaves all three as they were.
 TEST_F(DefaultsFiles, TheThreeFilesAreSavedAllOrNone) {
-    GameSettings& page = pages.page(Game::Quake);
+    auto& page = pages.page<Game::Quake>();
     FillPage(page);
     const QStringList paths{folder + DefaultFileName(Game::Quake), folder + NumericFileName(Game::Quake),
                             folder + AliasFileName(Game::Quake)};
@@ -254,22 +259,22 @@ TEST_F(DefaultsFiles, AFolderNamedLikeADefaultsFileIsNoFile) {
 
     WriteNumeric(Game::Quake3, FullNumericLines(Game::Quake3).join("\r\n") + "\r\n");
     ASSERT_TRUE(QDir(folder).mkdir(AliasFileName(Game::Quake3)));
-    pages.page(Game::Quake3).setText(q3::Alias, QStringLiteral("kept"));
+    pages.page<Game::Quake3>().setText(q3::Alias, QStringLiteral("kept"));
     report = Load(Game::Quake3);
     EXPECT_TRUE(report.numericFound);
     ASSERT_EQ(report.problems.size(), 1);
     EXPECT_TRUE(report.problems[0].startsWith(QStringLiteral("Alias.q_3:")))
         << report.problems[0].toStdString();
-    EXPECT_EQ(pages.page(Game::Quake3).text(q3::Alias), QStringLiteral("kept"));
-    EXPECT_EQ(pages.page(Game::Quake3).listPosition(q3::Model), 73);
+    EXPECT_EQ(pages.page<Game::Quake3>().text(q3::Alias), QStringLiteral("kept"));
+    EXPECT_EQ(pages.page<Game::Quake3>().listPosition(q3::Model), 73);
 }
 
 TEST_F(DefaultsFiles, WithoutAnAliasFileTheAliasBoxKeepsItsText) {
     WriteNumeric(Game::Quake3, FullNumericLines(Game::Quake3).join("\r\n") + "\r\n");
-    pages.page(Game::Quake3).setText(q3::Alias, QStringLiteral("kept"));
+    pages.page<Game::Quake3>().setText(q3::Alias, QStringLiteral("kept"));
     EXPECT_TRUE(Load(Game::Quake3).problems.isEmpty());
-    EXPECT_EQ(pages.page(Game::Quake3).text(q3::Alias), QStringLiteral("kept"));
-    EXPECT_EQ(pages.page(Game::Quake3).listPosition(q3::Model), 73);
+    EXPECT_EQ(pages.page<Game::Quake3>().text(q3::Alias), QStringLiteral("kept"));
+    EXPECT_EQ(pages.page<Game::Quake3>().listPosition(q3::Model), 73);
 }
 
 TEST_F(DefaultsFiles, AliasFileText) {
@@ -286,7 +291,7 @@ TEST_F(DefaultsFiles, AliasFileText) {
     for (const auto& [bytes, text] : cases) {
         WriteAlias(Game::Quake, bytes);
         Load(Game::Quake);
-        EXPECT_EQ(pages.page(Game::Quake).text(q1::Alias).toStdString(), text)
+        EXPECT_EQ(pages.page<Game::Quake>().text(q1::Alias).toStdString(), text)
             << bytes.toPercentEncoding().toStdString();
     }
 }
@@ -358,8 +363,8 @@ TEST_F(DefaultsFiles, HugeBinaryFilesAreRefusedQuickly) {
     ASSERT_EQ(report.problems.size(), 1);
     EXPECT_TRUE(report.problems[0].startsWith(QLatin1String("Alias.q_2:")))
         << report.problems[0].toStdString();
-    EXPECT_EQ(pages.page(Game::Quake2).text(q2::Alias), QStringLiteral("//Alias"));
-    EXPECT_EQ(pages.page(Game::Quake2).listPosition(q2::Crosshair), 3);
+    EXPECT_EQ(pages.page<Game::Quake2>().text(q2::Alias), QStringLiteral("//Alias"));
+    EXPECT_EQ(pages.page<Game::Quake2>().listPosition(q2::Crosshair), 3);
 }
 
 // A value its setting cannot take stops the applying there: what came before it, and the alias
@@ -373,60 +378,66 @@ TEST_F(DefaultsFiles, AValueOutOfItsRangeStopsTheApplyingThere) {
         std::function<void(const GameSettings&)> check;
     } const cases[] = {
         {"key beyond the list", Game::Quake, 1, QByteArray::number(kKeyCount),
-         [](const GameSettings& p) { EXPECT_EQ(p.binding(q1::Slot::Attack), kNoSelection); }},
+         [](const GameSettings& p) { EXPECT_EQ(p.binding(IndexOf(q1::Slot::Attack)), kNoSelection); }},
         {"key the game cannot bind", Game::Quake2, 1, QByteArray::number(KeyIndex("Scroll Lock")),
-         [](const GameSettings& p) { EXPECT_EQ(p.binding(q2::Slot::Attack), kNoSelection); }},
+         [](const GameSettings& p) { EXPECT_EQ(p.binding(IndexOf(q2::Slot::Attack)), kNoSelection); }},
         {"key below -1", Game::Quake, 23, "-2",
          [](const GameSettings& p) {
-             EXPECT_EQ(p.listPosition(q1::PantsColor), 13);
-             EXPECT_EQ(p.binding(q1::Slot::ShowScores), kNoSelection);
+             EXPECT_EQ(p.listPosition(IndexOf(q1::PantsColor)), 13);
+             EXPECT_EQ(p.binding(IndexOf(q1::Slot::ShowScores)), kNoSelection);
          }},
         {"colour beyond the list", Game::Quake, 21, "14",
          [](const GameSettings& p) {
-             EXPECT_EQ(p.text(q1::PlayerName), QStringLiteral("Zo\u00eb \"?\" \u20ac"));
-             EXPECT_EQ(p.listPosition(q1::ShirtColor), 0);
-             EXPECT_EQ(p.binding(q1::Slot::ShowScores), kNoSelection);
+             EXPECT_EQ(p.text(IndexOf(q1::PlayerName)), QStringLiteral("Zo\u00eb \"?\" \u20ac"));
+             EXPECT_EQ(p.listPosition(IndexOf(q1::ShirtColor)), 0);
+             EXPECT_EQ(p.binding(IndexOf(q1::Slot::ShowScores)), kNoSelection);
          }},
         {"slider beyond its range", Game::Quake, 27, " 11 ",
          [](const GameSettings& p) {
-             EXPECT_EQ(p.sliderPosition(q1::ScreenSize), 120);
-             EXPECT_EQ(p.sliderLabel(q1::ScreenSize), QStringLiteral("120"));
-             EXPECT_EQ(p.sliderPosition(q1::Brightness), 0);
-             EXPECT_EQ(p.sliderPosition(q1::MouseSpeed), 1);
+             EXPECT_EQ(p.sliderPosition(IndexOf(q1::ScreenSize)), 120);
+             EXPECT_EQ(p.sliderLabel(IndexOf(q1::ScreenSize)), QStringLiteral("120"));
+             EXPECT_EQ(p.sliderPosition(IndexOf(q1::Brightness)), 0);
+             EXPECT_EQ(p.sliderPosition(IndexOf(q1::MouseSpeed)), 1);
          }},
         {"check state 3", Game::Quake, 36, " 3 ",
          [](const GameSettings& p) {
-             EXPECT_TRUE(p.checked(q1::Lookspring));
-             EXPECT_FALSE(p.checked(q1::Lookstrafe));
+             EXPECT_TRUE(p.checked(IndexOf(q1::Lookspring)));
+             EXPECT_FALSE(p.checked(IndexOf(q1::Lookstrafe)));
          }},
         {"negative check state", Game::Quake, 32, "-1 ",
-         [](const GameSettings& p) { EXPECT_FALSE(p.checked(q1::AllwaysRun)); }},
+         [](const GameSettings& p) { EXPECT_FALSE(p.checked(IndexOf(q1::AllwaysRun))); }},
         {"skin beyond the model's list", Game::Quake2, 27, " 18 ",
          [](const GameSettings& p) {
-             EXPECT_EQ(p.listPosition(q2::Model), 1);
-             EXPECT_EQ(p.listPosition(q2::Skin), 0); // the first skin, as choosing the model left it
-             EXPECT_EQ(p.listPosition(q2::Handness), 0);
+             EXPECT_EQ(p.listPosition(IndexOf(q2::Model)), 1);
+             EXPECT_EQ(p.listPosition(IndexOf(q2::Skin)), 0); // the first skin, as choosing the model left it
+             EXPECT_EQ(p.listPosition(IndexOf(q2::Handness)), 0);
          }},
         {"crosshair beyond the list", Game::Quake2, 53, " 4 ",
          [](const GameSettings& p) {
-             EXPECT_EQ(p.binding(q2::Slot::HelpComputer), 44);
-             EXPECT_EQ(p.listPosition(q2::Crosshair), 0);
+             EXPECT_EQ(p.binding(IndexOf(q2::Slot::HelpComputer)), 44);
+             EXPECT_EQ(p.listPosition(IndexOf(q2::Crosshair)), 0);
          }},
         {"sensitivity below its range", Game::HalfLife, 52, " 0 ",
          [](const GameSettings& p) {
-             EXPECT_TRUE(p.checked(hl::Autoaim));
-             EXPECT_EQ(p.sliderPosition(hl::MouseSensitivity), 1);
+             EXPECT_TRUE(p.checked(IndexOf(hl::Autoaim)));
+             EXPECT_EQ(p.sliderPosition(IndexOf(hl::MouseSensitivity)), 1);
+         }},
+        {"the name before the model", Game::Quake2, 26, " 3 ",
+         [](const GameSettings& p) {
+             EXPECT_EQ(p.text(IndexOf(q2::PlayerName)), QStringLiteral("P\"1\"")); // line 29
+             EXPECT_EQ(p.listPosition(IndexOf(q2::Model)), 0);
+             EXPECT_EQ(p.text(IndexOf(q2::Server0)), QString());
          }},
         {"model before the names", Game::Quake3, 27, " 89 ",
          [](const GameSettings& p) {
-             EXPECT_EQ(p.binding(q3::Slot::ChatAttacker), 92);
-             EXPECT_EQ(p.text(q3::PlayerName), QStringLiteral("(none)"));
+             EXPECT_EQ(p.binding(IndexOf(q3::Slot::ChatAttacker)), 92);
+             EXPECT_EQ(p.text(IndexOf(q3::PlayerName)), QStringLiteral("(none)"));
          }},
         {"threshold beyond its range", Game::Quake3, 45, " 2 ",
          [](const GameSettings& p) {
-             EXPECT_EQ(p.sliderPosition(q3::MouseSpeed), 50);
-             EXPECT_EQ(p.sliderLabel(q3::JoystickThreshold), QStringLiteral("0.15"));
-             EXPECT_EQ(p.sliderPosition(q3::Crosshair), 0);
+             EXPECT_EQ(p.sliderPosition(IndexOf(q3::MouseSpeed)), 50);
+             EXPECT_EQ(p.sliderLabel(IndexOf(q3::JoystickThreshold)), QStringLiteral("0.15"));
+             EXPECT_EQ(p.sliderPosition(IndexOf(q3::Crosshair)), 0);
          }},
     };
     for (const Case& c : cases) {
@@ -455,15 +466,15 @@ TEST_F(DefaultsFiles, TolerantReading) {
         std::function<void(const GameSettings&)> check;
     } const cases[] = {
         {"check state 2 is checked", Game::Quake, [](auto& l) { l[37] = " 2 "; },
-         [](const GameSettings& p) { EXPECT_TRUE(p.checked(q1::MouseLook)); }},
+         [](const GameSettings& p) { EXPECT_TRUE(p.checked(IndexOf(q1::MouseLook))); }},
         {"line 32 supersedes line 31", Game::Quake,
          [](auto& l) {
              l[30] = " 7 ";
              l[31] = " 0 ";
          },
-         [](const GameSettings& p) { EXPECT_FALSE(p.checked(q1::AllwaysRun)); }},
+         [](const GameSettings& p) { EXPECT_FALSE(p.checked(IndexOf(q1::AllwaysRun))); }},
         {"line 34 supersedes line 33", Game::Quake, [](auto& l) { l[33] = " 0 "; },
-         [](const GameSettings& p) { EXPECT_FALSE(p.checked(q1::InvertMouse)); }},
+         [](const GameSettings& p) { EXPECT_FALSE(p.checked(IndexOf(q1::InvertMouse))); }},
         {"numbers without blanks, with a plus, with tabs", Game::Quake,
          [](auto& l) {
              l[25] = "60";
@@ -471,14 +482,14 @@ TEST_F(DefaultsFiles, TolerantReading) {
              l[27] = "\t7\t";
          },
          [](const GameSettings& p) {
-             EXPECT_EQ(p.sliderLabel(q1::ScreenSize), QStringLiteral("60"));
-             EXPECT_EQ(p.sliderLabel(q1::Brightness), QStringLiteral("0.65"));
-             EXPECT_EQ(p.sliderPosition(q1::MouseSpeed), 7);
+             EXPECT_EQ(p.sliderLabel(IndexOf(q1::ScreenSize)), QStringLiteral("60"));
+             EXPECT_EQ(p.sliderLabel(IndexOf(q1::Brightness)), QStringLiteral("0.65"));
+             EXPECT_EQ(p.sliderPosition(IndexOf(q1::MouseSpeed)), 7);
          }},
         {"texts come back whole", Game::Quake, [](auto& l) { l[18] = "  a, \"b\" , c  "; },
-         [](const GameSettings& p) { EXPECT_EQ(p.text(q1::HostName), QStringLiteral("  a, \"b\" , c  ")); }},
+         [](const GameSettings& p) { EXPECT_EQ(p.text(IndexOf(q1::HostName)), QStringLiteral("  a, \"b\" , c  ")); }},
         {"lines beyond the table", Game::Quake, [](auto& l) { l << "junk" << QByteArray(9000, 'x'); },
-         [](const GameSettings& p) { EXPECT_TRUE(p.checked(q1::MouseLook)); }},
+         [](const GameSettings& p) { EXPECT_TRUE(p.checked(IndexOf(q1::MouseLook))); }},
         {"line 29 supersedes line 25; reserved lines unused", Game::Quake2,
          [](auto& l) {
              l[24] = "first";
@@ -486,33 +497,33 @@ TEST_F(DefaultsFiles, TolerantReading) {
              l[19] = " 999 ";
              l[43] = "-7 ";
          },
-         [](const GameSettings& p) { EXPECT_EQ(p.text(q2::PlayerName), QStringLiteral("second")); }},
+         [](const GameSettings& p) { EXPECT_EQ(p.text(IndexOf(q2::PlayerName)), QStringLiteral("second")); }},
         {"a 51-line file keeps slot 22 and the crosshair", Game::Quake2, [](auto& l) { l.resize(51); },
          [](const GameSettings& p) {
-             EXPECT_EQ(p.binding(q2::Slot::NextItem), 43);
-             EXPECT_EQ(p.binding(q2::Slot::HelpComputer), kNoSelection);
-             EXPECT_EQ(p.listPosition(q2::Crosshair), 0);
-             EXPECT_TRUE(p.checked(q2::UseJoystick));
+             EXPECT_EQ(p.binding(IndexOf(q2::Slot::NextItem)), 43);
+             EXPECT_EQ(p.binding(IndexOf(q2::Slot::HelpComputer)), kNoSelection);
+             EXPECT_EQ(p.listPosition(IndexOf(q2::Crosshair)), 0);
+             EXPECT_TRUE(p.checked(IndexOf(q2::UseJoystick)));
          }},
         {"a blank line 52 counts as missing", Game::Quake2,
          [](auto& l) {
              l.resize(51);
              l << "";
          },
-         [](const GameSettings& p) { EXPECT_EQ(p.binding(q2::Slot::HelpComputer), kNoSelection); }},
+         [](const GameSettings& p) { EXPECT_EQ(p.binding(IndexOf(q2::Slot::HelpComputer)), kNoSelection); }},
         {"model before skin", Game::Quake2,
          [](auto& l) {
              l[25] = " 2 ";
              l[26] = " 10 ";
          },
-         [](const GameSettings& p) { EXPECT_EQ(p.listText(q2::Skin), QStringLiteral("kw_aqua")); }},
+         [](const GameSettings& p) { EXPECT_EQ(p.listText(IndexOf(q2::Skin)), QStringLiteral("kw_aqua")); }},
         {"label number as the position", Game::HalfLife, [](auto& l) { l[51] = " 25 "; },
          [](const GameSettings& p) {
-             EXPECT_EQ(p.sliderPosition(hl::MouseSensitivity), 25);
-             EXPECT_EQ(p.sliderLabel(hl::MouseSensitivity), QStringLiteral("25"));
+             EXPECT_EQ(p.sliderPosition(IndexOf(hl::MouseSensitivity)), 25);
+             EXPECT_EQ(p.sliderLabel(IndexOf(hl::MouseSensitivity)), QStringLiteral("25"));
          }},
         {"handicap 100 shows (none)", Game::Quake3, [](auto& l) { l[27] = " 100 "; },
-         [](const GameSettings& p) { EXPECT_EQ(p.sliderLabel(q3::Handicap), QStringLiteral("(none)")); }},
+         [](const GameSettings& p) { EXPECT_EQ(p.sliderLabel(IndexOf(q3::Handicap)), QStringLiteral("(none)")); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

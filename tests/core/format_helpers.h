@@ -3,7 +3,11 @@
 // Pages, fixtures and file helpers shared by the config, defaults and command-line tests.
 
 #include "game_names.h"
-#include "games.h"
+#include "halflifeids.h"
+#include "pages.h"
+#include "quake2ids.h"
+#include "quake3ids.h"
+#include "quakeids.h"
 #include "textfile.h"
 
 #include <QByteArray>
@@ -23,7 +27,7 @@ namespace vr::test {
 inline const char* GameWord(Game game) {
     return GameDefOf(game).word;
 }
-inline constexpr PerGame<int> kAliasSetting = {{q1::Alias, q2::Alias, hl::Alias, q3::Alias}};
+inline constexpr PerGame<int> kAliasSetting = {{IndexOf(q1::Alias), IndexOf(q2::Alias), IndexOf(hl::Alias), IndexOf(q3::Alias)}};
 
 inline QByteArray ReadFixture(const QString& relative) {
     QFile file(QStringLiteral(VR_FIXTURES "/") + relative);
@@ -100,63 +104,63 @@ inline void FillPage(GameSettings& page) {
     checkAll();
     switch (page.game()) {
     case Game::Quake:
-        bindFrom(q1::Slot::Attack, q1::Slot::KeyboardLook, KeyIndex("Num. 0")); // named by the cursor keys
-        page.setBinding(q1::Slot::SwimUp, KeyIndex("A"));
-        page.setBinding(q1::Slot::SwimDown, KeyIndex("B"));
-        page.setBinding(q1::Slot::ShowScores, KeyIndex("TAB"));
-        page.setBinding(q1::Slot::SendMessage, KeyIndex(";"));
-        page.setBinding(q1::Slot::TeamMessage, KeyIndex("'"));
-        page.setText(q1::HostName, QStringLiteral("x\" ; quit ; \""));
-        page.setText(q1::PlayerName, QStringLiteral("Zo\u00eb \"\u03a9\" \u20ac"));
-        page.setListPosition(q1::ShirtColor, 4);
-        page.setListPosition(q1::PantsColor, 13);
-        page.setSlider(q1::ScreenSize, 120);
-        page.setSlider(q1::Brightness, 7);
-        page.setSlider(q1::MouseSpeed, 50);
-        page.setSlider(q1::CdMusicVolume, 10);
-        page.setSlider(q1::Volume, 3);
+        bindFrom(IndexOf(q1::Slot::Attack), IndexOf(q1::Slot::KeyboardLook), KeyIndex("Num. 0")); // named by the cursor keys
+        page.setBinding(IndexOf(q1::Slot::SwimUp), KeyIndex("A"));
+        page.setBinding(IndexOf(q1::Slot::SwimDown), KeyIndex("B"));
+        page.setBinding(IndexOf(q1::Slot::ShowScores), KeyIndex("TAB"));
+        page.setBinding(IndexOf(q1::Slot::SendMessage), KeyIndex(";"));
+        page.setBinding(IndexOf(q1::Slot::TeamMessage), KeyIndex("'"));
+        page.setText(IndexOf(q1::HostName), QStringLiteral("x\" ; quit ; \""));
+        page.setText(IndexOf(q1::PlayerName), QStringLiteral("Zo\u00eb \"\u03a9\" \u20ac"));
+        page.setListPosition(IndexOf(q1::ShirtColor), 4);
+        page.setListPosition(IndexOf(q1::PantsColor), 13);
+        page.setSlider(IndexOf(q1::ScreenSize), 120);
+        page.setSlider(IndexOf(q1::Brightness), 7);
+        page.setSlider(IndexOf(q1::MouseSpeed), 50);
+        page.setSlider(IndexOf(q1::CdMusicVolume), 10);
+        page.setSlider(IndexOf(q1::Volume), 3);
         page.setText(
-            q1::Alias,
+            IndexOf(q1::Alias),
             QStringLiteral("alias +zoom \"fov 30\"\nalias -zoom \"fov 90\"\nbind z +zoom // caf\u00e9\n"));
         break;
     case Game::Quake2:
-        bindFrom(q2::Slot::Attack, q2::Slot::TeamMessage, KeyIndex("A")); // a to z
-        page.setText(q2::HostName, QStringLiteral("Host \u00e9"));
-        page.setText(q2::PlayerName, QStringLiteral("P\"1\""));
-        page.setListPosition(q2::Model, 1);
-        page.setListPosition(q2::Skin, 4);
-        page.setListPosition(q2::Handness, 2);
-        page.setText(q2::Server0, QStringLiteral("192.168.0.1:27910"));
-        page.setText(q2::Server1, QStringLiteral("srv\" ; quit ; \""));
-        page.setText(q2::Server2, QStringLiteral("caf\u00e9\u20ac"));
-        page.setText(q2::Server3, QStringLiteral("\u015d.example"));
+        bindFrom(IndexOf(q2::Slot::Attack), IndexOf(q2::Slot::TeamMessage), KeyIndex("A")); // a to z
+        page.setText(IndexOf(q2::HostName), QStringLiteral("Host \u00e9"));
+        page.setText(IndexOf(q2::PlayerName), QStringLiteral("P\"1\""));
+        page.setListPosition(IndexOf(q2::Model), 1);
+        page.setListPosition(IndexOf(q2::Skin), 4);
+        page.setListPosition(IndexOf(q2::Handness), 2);
+        page.setText(IndexOf(q2::Server0), QStringLiteral("192.168.0.1:27910"));
+        page.setText(IndexOf(q2::Server1), QStringLiteral("srv\" ; quit ; \""));
+        page.setText(IndexOf(q2::Server2), QStringLiteral("caf\u00e9\u20ac"));
+        page.setText(IndexOf(q2::Server3), QStringLiteral("\u015d.example"));
         for (int i = 4; i <= 8; ++i)
-            page.setText(q2::Server0 + i, QStringLiteral("10.0.0.%1").arg(i));
-        page.setListPosition(q2::Crosshair, 3);
-        page.setSlider(q2::EffectsVolume, 10);
-        page.setSlider(q2::MouseSpeed, 0);
-        page.setText(q2::Alias, QString());
+            page.setText(IndexOf(q2::Server0) + i, QStringLiteral("10.0.0.%1").arg(i));
+        page.setListPosition(IndexOf(q2::Crosshair), 3);
+        page.setSlider(IndexOf(q2::EffectsVolume), 10);
+        page.setSlider(IndexOf(q2::MouseSpeed), 0);
+        page.setText(IndexOf(q2::Alias), QString());
         break;
     case Game::HalfLife:
-        bindFrom(hl::Slot::Forward, hl::Slot::Quit, KeyIndex(","));
-        page.setText(hl::PlayerName, QStringLiteral("Gordon \"G\" Freeman"));
-        page.setText(hl::DecalLimit, QStringLiteral("500\""));
-        page.setListPosition(hl::PlayerModel, 5);
-        page.setSlider(hl::MouseSensitivity, 50);
-        page.setText(hl::Alias,
+        bindFrom(IndexOf(hl::Slot::Forward), IndexOf(hl::Slot::Quit), KeyIndex(","));
+        page.setText(IndexOf(hl::PlayerName), QStringLiteral("Gordon \"G\" Freeman"));
+        page.setText(IndexOf(hl::DecalLimit), QStringLiteral("500\""));
+        page.setListPosition(IndexOf(hl::PlayerModel), 5);
+        page.setSlider(IndexOf(hl::MouseSensitivity), 50);
+        page.setText(IndexOf(hl::Alias),
                      QStringLiteral("say \u00fcn\u00efc\u00f6d\u00e9 \u20ac \u2603\nbind \"x\" \"quit\""));
         break;
     case Game::Quake3:
-        bindFrom(q3::Slot::Attack, q3::Slot::ChatAttacker, KeyIndex("F1"));
-        bindFrom(q3::Slot::Gauntlet, q3::Slot::GrapplingHook, KeyIndex("Mouse1"));
-        page.setText(q3::PlayerName, QStringLiteral("^1Red\"Star"));
-        page.setText(q3::HostName, QStringLiteral("\u00c6r\u00f8 \u20ac \u2713"));
-        page.setListPosition(q3::Model, 73);
-        page.setSlider(q3::Handicap, 99);
-        page.setSlider(q3::MouseSpeed, 50);
-        page.setSlider(q3::JoystickThreshold, 1);
-        page.setSlider(q3::Crosshair, 9);
-        page.setText(q3::Alias, QStringLiteral("bind F1 \"vote yes\"\n// caf\u00e9"));
+        bindFrom(IndexOf(q3::Slot::Attack), IndexOf(q3::Slot::ChatAttacker), KeyIndex("F1"));
+        bindFrom(IndexOf(q3::Slot::Gauntlet), IndexOf(q3::Slot::GrapplingHook), KeyIndex("Mouse1"));
+        page.setText(IndexOf(q3::PlayerName), QStringLiteral("^1Red\"Star"));
+        page.setText(IndexOf(q3::HostName), QStringLiteral("\u00c6r\u00f8 \u20ac \u2713"));
+        page.setListPosition(IndexOf(q3::Model), 73);
+        page.setSlider(IndexOf(q3::Handicap), 99);
+        page.setSlider(IndexOf(q3::MouseSpeed), 50);
+        page.setSlider(IndexOf(q3::JoystickThreshold), 1);
+        page.setSlider(IndexOf(q3::Crosshair), 9);
+        page.setText(IndexOf(q3::Alias), QStringLiteral("bind F1 \"vote yes\"\n// caf\u00e9"));
         break;
     }
 }

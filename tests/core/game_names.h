@@ -2,7 +2,7 @@
 
 // Games by name in test messages.
 
-#include "games.h"
+#include "pageschema.h"
 
 #include <ostream>
 

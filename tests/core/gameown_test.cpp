@@ -9,6 +9,9 @@
 #include "writer.h"
 
 #include "format_helpers.h"
+#include "pagerules.h"
+#include "quakeids.h"
+#include "quake2ids.h"
 
 #include <QDir>
 #include <QProcess>
@@ -61,7 +64,7 @@ TEST(GameOwnSettings, SetEverySettingAndLeaveKeysAliasAndClearingAlone) {
 TEST(GameOwnSettings, QuakePageShowsTheEnginesValues) {
     GamePages pages;
     ApplyGameOwnSettings(pages, Game::Quake);
-    const GameSettings& page = pages.page(Game::Quake);
+    const auto& page = pages.page<Game::Quake>();
     EXPECT_EQ(page.text(q1::HostName), QStringLiteral("UNNAMED"));
     EXPECT_EQ(page.text(q1::PlayerName), QStringLiteral("player"));
     EXPECT_EQ(page.listText(q1::ShirtColor), QStringLiteral("00 - White"));
@@ -73,8 +76,8 @@ TEST(GameOwnSettings, QuakePageShowsTheEnginesValues) {
     EXPECT_FALSE(page.checked(q1::Crosshair));
     GamePages q2;
     ApplyGameOwnSettings(q2, Game::Quake2);
-    EXPECT_EQ(q2.page(Game::Quake2).listText(q2::Skin), QStringLiteral("Grunt"));
-    EXPECT_TRUE(q2.page(Game::Quake2).checked(q2::CdMusic)); // cd_nocd "0"
+    EXPECT_EQ(q2.page<Game::Quake2>().listText(q2::Skin), QStringLiteral("Grunt"));
+    EXPECT_TRUE(q2.page<Game::Quake2>().checked(q2::CdMusic)); // cd_nocd "0"
 }
 
 TEST(GameOwnSettings, FirstStartFillsEveryPageWithSettingsAndStandardKeys) {
@@ -121,7 +124,7 @@ TEST(LeaveOut, FreshQuakePageWritesWhatDiffersFromTheGame) {
 TEST(LeaveOut, EditedQuakePageWritesItsEditsAndBoundSlots) {
     GamePages pages;
     ApplyGameOwnSettings(pages, Game::Quake);
-    GameSettings& page = pages.page(Game::Quake);
+    auto& page = pages.page<Game::Quake>();
     page.setBinding(q1::Slot::Forward, KeyIndex("W"));
     page.setBinding(q1::Slot::Back, kKeyNoneEntry); // "(none)": no key, no line
     page.setBinding(q1::Slot::ShowScores, KeyIndex("TAB"));
@@ -245,7 +248,7 @@ TEST(ClearBinds, KeptInThePageFileBesideTheThree) {
     const QString folder = dir.path() + QLatin1Char('/');
     GamePages pages;
     ApplyInitialSelections(pages);
-    GameSettings& page = pages.page(Game::Quake3);
+    auto& page = pages.page<Game::Quake3>();
     FillPage(page);
     ASSERT_TRUE(SaveGameDefaults(page, folder).ok);
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("Page.q_3")));

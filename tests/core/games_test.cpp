@@ -1,5 +1,10 @@
 #include "game_names.h"
-#include "games.h"
+#include "appearance.h"
+#include "halflifeids.h"
+#include "pagerules.h"
+#include "quake2ids.h"
+#include "quake3ids.h"
+#include "quakeids.h"
 
 #include <gtest/gtest.h>
 
@@ -46,14 +51,14 @@ TEST(GameSettings, NewPageHasTheTablesInitialValues) {
     EXPECT_EQ(pages.page(Game::Quake2).slotCount(), 26);
     EXPECT_EQ(pages.page(Game::HalfLife).slotCount(), 39);
     EXPECT_EQ(pages.page(Game::Quake3).slotCount(), 34);
-    EXPECT_EQ(pages.page(Game::Quake).sliderLabel(q1::Brightness), "0.50");
-    EXPECT_EQ(pages.page(Game::Quake).sliderPosition(q1::ScreenSize), 30);
-    EXPECT_EQ(pages.page(Game::Quake3).sliderLabel(q3::Handicap), "(none)");
-    EXPECT_EQ(pages.page(Game::Quake3).sliderLabel(q3::JoystickThreshold), "0.15");
-    EXPECT_EQ(pages.page(Game::HalfLife).text(hl::DecalLimit), "300");
-    EXPECT_EQ(pages.page(Game::Quake).text(q1::HostName), "(none)");
-    EXPECT_TRUE(pages.page(Game::Quake2).listEntries(q2::Skin).isEmpty());
-    EXPECT_EQ(pages.page(Game::Quake2).listPosition(q2::Skin), -1);
+    EXPECT_EQ(pages.page<Game::Quake>().sliderLabel(q1::Brightness), "0.50");
+    EXPECT_EQ(pages.page<Game::Quake>().sliderPosition(q1::ScreenSize), 30);
+    EXPECT_EQ(pages.page<Game::Quake3>().sliderLabel(q3::Handicap), "(none)");
+    EXPECT_EQ(pages.page<Game::Quake3>().sliderLabel(q3::JoystickThreshold), "0.15");
+    EXPECT_EQ(pages.page<Game::HalfLife>().text(hl::DecalLimit), "300");
+    EXPECT_EQ(pages.page<Game::Quake>().text(q1::HostName), "(none)");
+    EXPECT_TRUE(pages.page<Game::Quake2>().listEntries(q2::Skin).isEmpty());
+    EXPECT_EQ(pages.page<Game::Quake2>().listPosition(q2::Skin), -1);
 }
 
 TEST(GameSettings, ControlNamesAreUniqueWithinAGame) {
@@ -67,23 +72,23 @@ TEST(GameSettings, ControlNamesAreUniqueWithinAGame) {
 }
 
 TEST(GameSettings, SlidersRefusePositionsOutsideTheirRange) {
-    GameSettings page(Game::Quake);
-    EXPECT_FALSE(page.setSlider(q1::ScreenSize, 29));
-    EXPECT_FALSE(page.setSlider(q1::ScreenSize, 121));
-    EXPECT_EQ(page.sliderPosition(q1::ScreenSize), 30);
-    EXPECT_TRUE(page.setSlider(q1::Brightness, 7));
-    EXPECT_EQ(page.sliderLabel(q1::Brightness), "0.85");
-    EXPECT_TRUE(page.setSlider(q1::Brightness, 0));
-    EXPECT_EQ(page.sliderLabel(q1::Brightness), "0.50");
+    Page<Game::Quake> page;
+    EXPECT_FALSE(page.setSlider(IndexOf(q1::ScreenSize), 29));
+    EXPECT_FALSE(page.setSlider(IndexOf(q1::ScreenSize), 121));
+    EXPECT_EQ(page.sliderPosition(IndexOf(q1::ScreenSize)), 30);
+    EXPECT_TRUE(page.setSlider(IndexOf(q1::Brightness), 7));
+    EXPECT_EQ(page.sliderLabel(IndexOf(q1::Brightness)), "0.85");
+    EXPECT_TRUE(page.setSlider(IndexOf(q1::Brightness), 0));
+    EXPECT_EQ(page.sliderLabel(IndexOf(q1::Brightness)), "0.50");
 }
 
 TEST(GameSettings, ListsRefusePositionsBeyondTheirEntries) {
-    GameSettings page(Game::Quake);
-    EXPECT_FALSE(page.setListPosition(q1::ShirtColor, 14));
-    EXPECT_TRUE(page.setListPosition(q1::ShirtColor, 13));
-    EXPECT_EQ(page.listText(q1::ShirtColor), "13 - Blue");
-    EXPECT_TRUE(page.setListPosition(q1::ShirtColor, -1));
-    EXPECT_EQ(page.listText(q1::ShirtColor), "");
+    Page<Game::Quake> page;
+    EXPECT_FALSE(page.setListPosition(IndexOf(q1::ShirtColor), 14));
+    EXPECT_TRUE(page.setListPosition(IndexOf(q1::ShirtColor), 13));
+    EXPECT_EQ(page.listText(IndexOf(q1::ShirtColor)), "13 - Blue");
+    EXPECT_TRUE(page.setListPosition(IndexOf(q1::ShirtColor), -1));
+    EXPECT_EQ(page.listText(IndexOf(q1::ShirtColor)), "");
 }
 
 TEST(AppearanceLists, QuakeColoursShareTwoSwatches) {
@@ -97,56 +102,56 @@ TEST(AppearanceLists, QuakeColoursShareTwoSwatches) {
 }
 
 TEST(AppearanceLists, ChoosingAQuake2ModelRefillsTheSkinsAndSelectsTheFirst) {
-    GameSettings page(Game::Quake2);
+    Page<Game::Quake2> page;
     int skinSignals = 0;
-    QObject::connect(&page, &GameSettings::settingChanged, [&](int s) { skinSignals += s == q2::Skin; });
+    QObject::connect(&page, &GameSettings::settingChanged, [&](int s) { skinSignals += s == IndexOf(q2::Skin); });
 
-    ASSERT_TRUE(page.setListPosition(q2::Model, 0));
-    EXPECT_EQ(page.listEntries(q2::Skin).size(), 24);
-    ASSERT_TRUE(page.setListPosition(q2::Skin, page.listEntries(q2::Skin).indexOf("kw_orange")));
-    EXPECT_EQ(page.listText(q2::Skin), "kw_orange");
+    ASSERT_TRUE(page.setListPosition(IndexOf(q2::Model), 0));
+    EXPECT_EQ(page.listEntries(IndexOf(q2::Skin)).size(), 24);
+    ASSERT_TRUE(page.setListPosition(IndexOf(q2::Skin), page.listEntries(IndexOf(q2::Skin)).indexOf("kw_orange")));
+    EXPECT_EQ(page.listText(IndexOf(q2::Skin)), "kw_orange");
 
-    ASSERT_TRUE(page.setListPosition(q2::Model, 1));
-    EXPECT_EQ(page.listEntries(q2::Skin).size(), 18);
-    EXPECT_FALSE(page.listEntries(q2::Skin).contains("kw_orange"));
-    EXPECT_EQ(page.listText(q2::Skin), "Athena");
+    ASSERT_TRUE(page.setListPosition(IndexOf(q2::Model), 1));
+    EXPECT_EQ(page.listEntries(IndexOf(q2::Skin)).size(), 18);
+    EXPECT_FALSE(page.listEntries(IndexOf(q2::Skin)).contains("kw_orange"));
+    EXPECT_EQ(page.listText(IndexOf(q2::Skin)), "Athena");
 
-    ASSERT_TRUE(page.setListPosition(q2::Model, 2));
-    EXPECT_EQ(page.listEntries(q2::Skin).size(), 11);
-    EXPECT_EQ(page.listText(q2::Skin), "Oni911");
+    ASSERT_TRUE(page.setListPosition(IndexOf(q2::Model), 2));
+    EXPECT_EQ(page.listEntries(IndexOf(q2::Skin)).size(), 11);
+    EXPECT_EQ(page.listText(IndexOf(q2::Skin)), "Oni911");
     // Choosing the same model again still starts on its first skin.
-    ASSERT_TRUE(page.setListPosition(q2::Skin, 5));
-    ASSERT_TRUE(page.setListPosition(q2::Model, 2));
-    EXPECT_EQ(page.listPosition(q2::Skin), 0);
+    ASSERT_TRUE(page.setListPosition(IndexOf(q2::Skin), 5));
+    ASSERT_TRUE(page.setListPosition(IndexOf(q2::Model), 2));
+    EXPECT_EQ(page.listPosition(IndexOf(q2::Skin)), 0);
 
-    ASSERT_TRUE(page.setListPosition(q2::Model, -1));
-    EXPECT_TRUE(page.listEntries(q2::Skin).isEmpty());
-    EXPECT_EQ(page.listPosition(q2::Skin), -1);
-    EXPECT_FALSE(page.setListPosition(q2::Skin, 0));
+    ASSERT_TRUE(page.setListPosition(IndexOf(q2::Model), -1));
+    EXPECT_TRUE(page.listEntries(IndexOf(q2::Skin)).isEmpty());
+    EXPECT_EQ(page.listPosition(IndexOf(q2::Skin)), -1);
+    EXPECT_FALSE(page.setListPosition(IndexOf(q2::Skin), 0));
     EXPECT_GE(skinSignals, 5);
 }
 
 // A page put back as it was, skin list included, names only what it changed.
 TEST(GameSettings, SetValuesPutsBackAWholePage) {
-    GameSettings page(Game::Quake2);
-    ASSERT_TRUE(page.setListPosition(q2::Model, 0));
-    ASSERT_TRUE(page.setListPosition(q2::Skin, 3));
-    page.setBinding(q2::Slot::Attack, KeyIndex("Mouse1"));
-    page.setText(q2::PlayerName, "Bitterman");
+    Page<Game::Quake2> page;
+    ASSERT_TRUE(page.setListPosition(IndexOf(q2::Model), 0));
+    ASSERT_TRUE(page.setListPosition(IndexOf(q2::Skin), 3));
+    page.setBinding(IndexOf(q2::Slot::Attack), KeyIndex("Mouse1"));
+    page.setText(IndexOf(q2::PlayerName), "Bitterman");
     const PageValues earlier = page.values();
 
-    ASSERT_TRUE(page.setListPosition(q2::Model, 1));
-    page.setBinding(q2::Slot::Attack, KeyIndex("Ctrl"));
-    page.setBinding(q2::Slot::Forward, KeyIndex("W"));
-    ASSERT_TRUE(page.setSlider(q2::MouseSpeed, 7));
+    ASSERT_TRUE(page.setListPosition(IndexOf(q2::Model), 1));
+    page.setBinding(IndexOf(q2::Slot::Attack), KeyIndex("Ctrl"));
+    page.setBinding(IndexOf(q2::Slot::Forward), KeyIndex("W"));
+    ASSERT_TRUE(page.setSlider(IndexOf(q2::MouseSpeed), 7));
     std::set<int> changedSlots, changedSettings;
     QObject::connect(&page, &GameSettings::bindingChanged, [&](int slot) { changedSlots.insert(slot); });
     QObject::connect(&page, &GameSettings::settingChanged, [&](int s) { changedSettings.insert(s); });
     page.setValues(earlier);
     EXPECT_TRUE(page.values() == earlier);
-    EXPECT_EQ(page.listText(q2::Skin), page.listEntries(q2::Skin).at(3));
-    EXPECT_EQ(changedSlots, (std::set<int>{q2::Slot::Attack, q2::Slot::Forward}));
-    EXPECT_EQ(changedSettings, (std::set<int>{q2::Model, q2::Skin, q2::MouseSpeed}));
+    EXPECT_EQ(page.listText(IndexOf(q2::Skin)), page.listEntries(IndexOf(q2::Skin)).at(3));
+    EXPECT_EQ(changedSlots, (std::set<int>{IndexOf(q2::Slot::Attack), IndexOf(q2::Slot::Forward)}));
+    EXPECT_EQ(changedSettings, (std::set<int>{IndexOf(q2::Model), IndexOf(q2::Skin), IndexOf(q2::MouseSpeed)}));
 
     // Another game's values do not fit: nothing changes.
     page.setValues(GameSettings(Game::Quake).values());
@@ -156,15 +161,15 @@ TEST(GameSettings, SetValuesPutsBackAWholePage) {
 TEST(InitialSelections, StartFromTheFirstEntriesAndTheWeaponKeys) {
     GamePages pages;
     ApplyInitialSelections(pages);
-    EXPECT_EQ(pages.page(Game::Quake).listPosition(q1::ShirtColor), 0);
-    EXPECT_EQ(pages.page(Game::Quake).listPosition(q1::PantsColor), 0);
-    EXPECT_EQ(pages.page(Game::Quake2).listText(q2::Model), "Male");
-    EXPECT_EQ(pages.page(Game::Quake2).listText(q2::Skin), "Cipher");
-    EXPECT_EQ(pages.page(Game::Quake2).listText(q2::Handness), "Right");
-    EXPECT_EQ(pages.page(Game::Quake2).listText(q2::Crosshair), "(none)");
-    EXPECT_EQ(pages.page(Game::HalfLife).listText(hl::PlayerModel), "Gordon");
-    EXPECT_EQ(pages.page(Game::Quake3).listText(q3::Model), "Anarki -Blue");
-    const GameSettings& q3page = pages.page(Game::Quake3);
+    EXPECT_EQ(pages.page<Game::Quake>().listPosition(q1::ShirtColor), 0);
+    EXPECT_EQ(pages.page<Game::Quake>().listPosition(q1::PantsColor), 0);
+    EXPECT_EQ(pages.page<Game::Quake2>().listText(q2::Model), "Male");
+    EXPECT_EQ(pages.page<Game::Quake2>().listText(q2::Skin), "Cipher");
+    EXPECT_EQ(pages.page<Game::Quake2>().listText(q2::Handness), "Right");
+    EXPECT_EQ(pages.page<Game::Quake2>().listText(q2::Crosshair), "(none)");
+    EXPECT_EQ(pages.page<Game::HalfLife>().listText(hl::PlayerModel), "Gordon");
+    EXPECT_EQ(pages.page<Game::Quake3>().listText(q3::Model), "Anarki -Blue");
+    const auto& q3page = pages.page<Game::Quake3>();
     for (int slot = 0; slot < q3page.slotCount(); ++slot) {
         const int expected = slot < 24 ? kNoSelection : slot == 33 ? 48 : 49 + (slot - 24);
         EXPECT_EQ(q3page.binding(slot), expected) << slot;
@@ -219,10 +224,10 @@ TEST(Reset, TouchesOnlyItsGameButTheInitialSelectionsActOnAll) {
     ResetGameSettings(pages, Game::Quake);
     EXPECT_EQ(pages.page(Game::Quake2).values(), q2Before);
     ApplyInitialSelections(pages);
-    EXPECT_EQ(pages.page(Game::Quake2).listText(q2::Model), "Male");
-    EXPECT_EQ(pages.page(Game::Quake2).listText(q2::Handness), "Right");
-    EXPECT_EQ(pages.page(Game::Quake3).binding(q3::Slot::GrapplingHook), 48);
-    EXPECT_EQ(pages.page(Game::Quake2).text(q2::HostName), q2Before.settings[q2::HostName].text);
+    EXPECT_EQ(pages.page<Game::Quake2>().listText(q2::Model), "Male");
+    EXPECT_EQ(pages.page<Game::Quake2>().listText(q2::Handness), "Right");
+    EXPECT_EQ(pages.page<Game::Quake3>().binding(q3::Slot::GrapplingHook), 48);
+    EXPECT_EQ(pages.page<Game::Quake2>().text(q2::HostName), q2Before.settings[IndexOf(q2::HostName)].text);
 
     GamePages untouched;
     EXPECT_EQ(untouched.page(Game::Quake).values(), GameSettings(Game::Quake).values());
@@ -242,10 +247,10 @@ protected:
 };
 
 TEST_F(DuplicateKey, TheSlotLeftGoesToNoneOncePerOtherHolder) {
-    GameSettings& q1page = pages.page(Game::Quake);
+    auto& q1page = pages.page<Game::Quake>();
     q1page.setBinding(q1::Slot::Attack, 1); // Attack: Mouse1
     q1page.setBinding(q1::Slot::Run, 1);    // Run: Mouse1
-    EXPECT_EQ(Leave(Game::Quake, q1::Slot::Run), 1);
+    EXPECT_EQ(Leave(Game::Quake, IndexOf(q1::Slot::Run)), 1);
     EXPECT_EQ(q1page.binding(q1::Slot::Run), kKeyNoneEntry);
     EXPECT_EQ(q1page.binding(q1::Slot::Attack), 1);
 
@@ -253,45 +258,45 @@ TEST_F(DuplicateKey, TheSlotLeftGoesToNoneOncePerOtherHolder) {
     q1page.setBinding(q1::Slot::ShowScores, 11);
     q1page.setBinding(q1::Slot::TeamMessage, 11);
     q1page.setBinding(q1::Slot::Forward, 11);
-    EXPECT_EQ(Leave(Game::Quake, q1::Slot::Forward), 2);
+    EXPECT_EQ(Leave(Game::Quake, IndexOf(q1::Slot::Forward)), 2);
     EXPECT_EQ(q1page.binding(q1::Slot::Forward), kKeyNoneEntry);
     EXPECT_EQ(q1page.binding(q1::Slot::ShowScores), 11);
     EXPECT_EQ(q1page.binding(q1::Slot::TeamMessage), 11);
 }
 
 TEST_F(DuplicateKey, NoneAndNoSelectionNeverCount) {
-    GameSettings& page = pages.page(Game::Quake2);
+    auto& page = pages.page<Game::Quake2>();
     for (int slot = 0; slot < 5; ++slot)
         page.setBinding(slot, kKeyNoneEntry);
-    EXPECT_EQ(Leave(Game::Quake2, q2::Slot::Forward), 0);
-    EXPECT_EQ(Leave(Game::Quake2, q2::Slot::PreviousItem), 0); // -1, like every other untouched slot
+    EXPECT_EQ(Leave(Game::Quake2, IndexOf(q2::Slot::Forward)), 0);
+    EXPECT_EQ(Leave(Game::Quake2, IndexOf(q2::Slot::PreviousItem)), 0); // -1, like every other untouched slot
 }
 
 TEST_F(DuplicateKey, TheLastSlotsAndOtherPanesTakePart) {
-    pages.page(Game::Quake3).setBinding(q3::Slot::Attack, 48); // "0" is Grappling Hook's initial key
-    EXPECT_EQ(Leave(Game::Quake3, q3::Slot::Attack), 1);
-    EXPECT_EQ(pages.page(Game::Quake3).binding(q3::Slot::Attack), kKeyNoneEntry);
+    pages.page<Game::Quake3>().setBinding(q3::Slot::Attack, 48); // "0" is Grappling Hook's initial key
+    EXPECT_EQ(Leave(Game::Quake3, IndexOf(q3::Slot::Attack)), 1);
+    EXPECT_EQ(pages.page<Game::Quake3>().binding(q3::Slot::Attack), kKeyNoneEntry);
 
-    pages.page(Game::HalfLife).setBinding(hl::Slot::TurnRight, 44);
-    pages.page(Game::HalfLife).setBinding(hl::Slot::Quit, 44); // second controls page against the first
-    EXPECT_EQ(Leave(Game::HalfLife, hl::Slot::Quit), 1);
-    EXPECT_EQ(pages.page(Game::HalfLife).binding(hl::Slot::Quit), kKeyNoneEntry);
+    pages.page<Game::HalfLife>().setBinding(hl::Slot::TurnRight, 44);
+    pages.page<Game::HalfLife>().setBinding(hl::Slot::Quit, 44); // second controls page against the first
+    EXPECT_EQ(Leave(Game::HalfLife, IndexOf(hl::Slot::Quit)), 1);
+    EXPECT_EQ(pages.page<Game::HalfLife>().binding(hl::Slot::Quit), kKeyNoneEntry);
 }
 
 TEST_F(DuplicateKey, GamesAreIndependent) {
-    pages.page(Game::Quake).setBinding(q1::Slot::Attack, 11);
-    pages.page(Game::Quake2).setBinding(q2::Slot::Attack, 11);
-    EXPECT_EQ(Leave(Game::Quake, q1::Slot::Attack), 0);
-    EXPECT_EQ(Leave(Game::Quake2, q2::Slot::Attack), 0);
-    EXPECT_EQ(pages.page(Game::Quake2).binding(q2::Slot::Attack), 11);
+    pages.page<Game::Quake>().setBinding(q1::Slot::Attack, 11);
+    pages.page<Game::Quake2>().setBinding(q2::Slot::Attack, 11);
+    EXPECT_EQ(Leave(Game::Quake, IndexOf(q1::Slot::Attack)), 0);
+    EXPECT_EQ(Leave(Game::Quake2, IndexOf(q2::Slot::Attack)), 0);
+    EXPECT_EQ(pages.page<Game::Quake2>().binding(q2::Slot::Attack), 11);
 }
 
 TEST_F(DuplicateKey, SilentUntilStartupIsComplete) {
     pages.duplicateRuleActive = false;
-    pages.page(Game::Quake).setBinding(q1::Slot::Attack, 1);
-    pages.page(Game::Quake).setBinding(q1::Slot::ChangeWeapon, 1);
-    EXPECT_EQ(Leave(Game::Quake, q1::Slot::ChangeWeapon), 0);
-    EXPECT_EQ(pages.page(Game::Quake).binding(q1::Slot::ChangeWeapon), 1);
+    pages.page<Game::Quake>().setBinding(q1::Slot::Attack, 1);
+    pages.page<Game::Quake>().setBinding(q1::Slot::ChangeWeapon, 1);
+    EXPECT_EQ(Leave(Game::Quake, IndexOf(q1::Slot::ChangeWeapon)), 0);
+    EXPECT_EQ(pages.page<Game::Quake>().binding(q1::Slot::ChangeWeapon), 1);
 }
 
 } // namespace

@@ -6,6 +6,11 @@
 #include "writer.h"
 
 #include "format_helpers.h"
+#include "pagerules.h"
+#include "quakeids.h"
+#include "quake2ids.h"
+#include "halflifeids.h"
+#include "quake3ids.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -401,8 +406,8 @@ struct Fixture {
     PageChange expected; // from a reset page to what the file gives
 };
 
-void Bind(GameSettings& page, int slot, const char* entry) {
-    page.setBinding(slot, KeyIndex(entry));
+void Bind(GameSettings& page, SlotRef slot, const char* entry) {
+    page.setBinding(slot.index, KeyIndex(entry));
 }
 
 const Fixture kFixtures[] = {
@@ -414,14 +419,14 @@ const Fixture kFixtures[] = {
              Bind(p, S::StepRight, "D");
          Bind(p, S::Jump, "Space"), Bind(p, S::Attack, "Mouse1"), Bind(p, S::ChangeWeapon, "X");
          Bind(p, S::SendMessage, ";"), Bind(p, S::ShowScores, "TAB"), Bind(p, S::Sidestep, "Alt");
-         p.setText(q1::PlayerName, QStringLiteral("Ranger"));
-         p.setText(q1::HostName, QStringLiteral("my box"));
-         p.setListPosition(q1::ShirtColor, 4), p.setListPosition(q1::PantsColor, 4);
-         p.setSlider(q1::MouseSpeed, 5); // 5.5: the nearest position, the line kept
-         p.setSlider(q1::ScreenSize, 100), p.setSlider(q1::Brightness, 4), p.setSlider(q1::Volume, 4);
-         p.setSlider(q1::CdMusicVolume, 0);
-         p.setChecked(q1::AllwaysRun, true), p.setChecked(q1::InvertMouse, true);
-         p.setChecked(q1::Crosshair, true), p.setChecked(q1::MouseLook, true);
+         p.setText(IndexOf(q1::PlayerName), QStringLiteral("Ranger"));
+         p.setText(IndexOf(q1::HostName), QStringLiteral("my box"));
+         p.setListPosition(IndexOf(q1::ShirtColor), 4), p.setListPosition(IndexOf(q1::PantsColor), 4);
+         p.setSlider(IndexOf(q1::MouseSpeed), 5); // 5.5: the nearest position, the line kept
+         p.setSlider(IndexOf(q1::ScreenSize), 100), p.setSlider(IndexOf(q1::Brightness), 4), p.setSlider(IndexOf(q1::Volume), 4);
+         p.setSlider(IndexOf(q1::CdMusicVolume), 0);
+         p.setChecked(IndexOf(q1::AllwaysRun), true), p.setChecked(IndexOf(q1::InvertMouse), true);
+         p.setChecked(IndexOf(q1::Crosshair), true), p.setChecked(IndexOf(q1::MouseLook), true);
      }},
     {Game::Quake2,
      {13, 15, 10, 1},
@@ -434,15 +439,15 @@ const Fixture kFixtures[] = {
          Bind(p, S::Inventory, "TAB"); // its line comes before the scores' line, as in the file
          Bind(p, S::PreviousItem, "Q"), Bind(p, S::NextItem, "E"), Bind(p, S::SendMessage, "Y");
          Bind(p, S::TeamMessage, "U");
-         p.setText(q2::PlayerName, QStringLiteral("Strogg"));
-         p.setText(q2::HostName, QStringLiteral("frag den"));
-         p.setListPosition(q2::Skin, 3); // male/grunt: Male and Grunt, the line kept for its case
-         p.setListPosition(q2::Handness, 1);
-         p.setSlider(q2::MouseSpeed, 3), p.setSlider(q2::EffectsVolume, 7);
-         p.setListPosition(q2::Crosshair, 2);
-         p.setChecked(q2::AllwaysRun, true), p.setChecked(q2::CdMusic, true),
-             p.setChecked(q2::FreeLook, true);
-         p.setText(q2::Server0, QStringLiteral("192.168.1.10"));
+         p.setText(IndexOf(q2::PlayerName), QStringLiteral("Strogg"));
+         p.setText(IndexOf(q2::HostName), QStringLiteral("frag den"));
+         p.setListPosition(IndexOf(q2::Skin), 3); // male/grunt: Male and Grunt, the line kept for its case
+         p.setListPosition(IndexOf(q2::Handness), 1);
+         p.setSlider(IndexOf(q2::MouseSpeed), 3), p.setSlider(IndexOf(q2::EffectsVolume), 7);
+         p.setListPosition(IndexOf(q2::Crosshair), 2);
+         p.setChecked(IndexOf(q2::AllwaysRun), true), p.setChecked(IndexOf(q2::CdMusic), true),
+             p.setChecked(IndexOf(q2::FreeLook), true);
+         p.setText(IndexOf(q2::Server0), QStringLiteral("192.168.1.10"));
      }},
     {Game::HalfLife,
      {9, 25, 9, 1},
@@ -458,12 +463,12 @@ const Fixture kFixtures[] = {
          Bind(p, S::LastWeapon, "Q"), Bind(p, S::ShowScores, "TAB"), Bind(p, S::Chat, "Y");
          Bind(p, S::Screenshot, "F5"), Bind(p, S::QuickSave, "F6"), Bind(p, S::QuickLoad, "F7");
          Bind(p, S::Quit, "F10");
-         p.setText(hl::PlayerName, QStringLiteral("Freeman"));
-         p.setListPosition(hl::PlayerModel, 0); // gordon
-         p.setText(hl::DecalLimit, QStringLiteral("500"));
-         p.setSlider(hl::MouseSensitivity, 3);
-         p.setChecked(hl::Crosshair, true), p.setChecked(hl::MouseFilter, true),
-             p.setChecked(hl::MouseLook, true);
+         p.setText(IndexOf(hl::PlayerName), QStringLiteral("Freeman"));
+         p.setListPosition(IndexOf(hl::PlayerModel), 0); // gordon
+         p.setText(IndexOf(hl::DecalLimit), QStringLiteral("500"));
+         p.setSlider(IndexOf(hl::MouseSensitivity), 3);
+         p.setChecked(IndexOf(hl::Crosshair), true), p.setChecked(IndexOf(hl::MouseFilter), true),
+             p.setChecked(IndexOf(hl::MouseLook), true);
      }},
     {Game::Quake3,
      {10, 20, 9, 1},
@@ -478,13 +483,13 @@ const Fixture kFixtures[] = {
          // The weapon keys the file binds; 4 is bound to a script, 5 to q (and r), the rest to none.
          Bind(p, S::Gauntlet, "1"), Bind(p, S::Machinegun, "2"), Bind(p, S::Shotgun, "3");
          Bind(p, S::RocketLauncher, "Q"), Bind(p, S::Railgun, "E"), Bind(p, S::PlasmaGun, "F");
-         p.setText(q3::PlayerName, QStringLiteral("^1Doom^7Guy"));
-         p.setText(q3::HostName, QStringLiteral("Arena"));
-         p.setListPosition(q3::Model, 64); // Sarge -Krusade
-         p.setSlider(q3::MouseSpeed, 5);   // 4.5
-         p.setChecked(q3::AllwaysRun, true);
-         p.setSlider(q3::Crosshair, 4);
-         p.setChecked(q3::Autoswitch, false);
+         p.setText(IndexOf(q3::PlayerName), QStringLiteral("^1Doom^7Guy"));
+         p.setText(IndexOf(q3::HostName), QStringLiteral("Arena"));
+         p.setListPosition(IndexOf(q3::Model), 64); // Sarge -Krusade
+         p.setSlider(IndexOf(q3::MouseSpeed), 5);   // 4.5
+         p.setChecked(IndexOf(q3::AllwaysRun), true);
+         p.setSlider(IndexOf(q3::Crosshair), 4);
+         p.setChecked(IndexOf(q3::Autoswitch), false);
      }},
 };
 
@@ -645,43 +650,43 @@ struct ReadingCase {
 
 const ReadingCase kReadingCases[] = {
     // Quake and Quake II split at ";" before they drop a comment; ioquake3 and Xash3D do not.
-    {"Quake: a comment ends at ;", Game::Quake, "// note ; bind w +forward\n", q1::Slot::Forward, "W", ""},
+    {"Quake: a comment ends at ;", Game::Quake, "// note ; bind w +forward\n", IndexOf(q1::Slot::Forward), "W", ""},
     {"Quake II: a comment ends at ;", Game::Quake2, "bind x +back // note ; bind w +forward\n",
-     q2::Slot::Forward, "W", ""},
+     IndexOf(q2::Slot::Forward), "W", ""},
     {"Quake III: a comment runs to the line's end", Game::Quake3, "// note ; bind w +forward\n",
-     q3::Slot::Forward, "", ""},
+     IndexOf(q3::Slot::Forward), "", ""},
     {"Half-Life: a comment after a blank runs to the line's end", Game::HalfLife,
-     "bind s +back // x ; bind w +forward\n", hl::Slot::Forward, "", ""},
-    {"Quake III: /* */ over lines", Game::Quake3, "/* a\nbind w +forward */ bind s +back\n", q3::Slot::Back,
+     "bind s +back // x ; bind w +forward\n", IndexOf(hl::Slot::Forward), "", ""},
+    {"Quake III: /* */ over lines", Game::Quake3, "/* a\nbind w +forward */ bind s +back\n", IndexOf(q3::Slot::Back),
      "S", ""},
     {"// inside quotes is no comment", Game::Quake3, "bind w \"say http://x; +forward\"\n", -1, "",
      "bind w \"say http://x; +forward\""},
     // Where a command ends: only at LF in Quake, Quake II and Half-Life, at a lone CR too in Quake III.
-    {"Quake III: a lone CR ends a command", Game::Quake3, "bind w +forward\rbind s +back", q3::Slot::Back, "S",
+    {"Quake III: a lone CR ends a command", Game::Quake3, "bind w +forward\rbind s +back", IndexOf(q3::Slot::Back), "S",
      ""},
     {"Quake III: a lone CR ends a quoted string", Game::Quake3, "say \"a\rquit\n", -1, "", "say \"a|quit"},
     {"Quake: a lone CR is a blank, inside quotes too", Game::Quake, "say \"a\rquit\n", -1, "", "say \"a quit"},
     {"Quake II: a lone CR is a blank", Game::Quake2, "bind w\r+forward\rbind s +back\n", -1, "",
      "bind w +forward bind s +back"},
     {"Half-Life: a lone CR is a blank", Game::HalfLife, "say \"a\rquit\n", -1, "", "say \"a quit"},
-    {"Quake: ' is a word of its own", Game::Quake, "bind ' messagemode2\n", q1::Slot::TeamMessage, "'", ""},
-    {"Quake III: a quote starts a new word", Game::Quake3, "bind w\"+forward\"\n", q3::Slot::Forward, "W",
+    {"Quake: ' is a word of its own", Game::Quake, "bind ' messagemode2\n", IndexOf(q1::Slot::TeamMessage), "'", ""},
+    {"Quake III: a quote starts a new word", Game::Quake3, "bind w\"+forward\"\n", IndexOf(q3::Slot::Forward), "W",
      ""},
     {"Quake II: a $ macro stays as written", Game::Quake2, "bind w $fwd\nset name $host\n", -1, "",
      "bind w $fwd|set name $host"},
-    {"Quake II: an unmatched quote drops the command", Game::Quake2, "bind w \"+forward\n", q2::Slot::Forward,
+    {"Quake II: an unmatched quote drops the command", Game::Quake2, "bind w \"+forward\n", IndexOf(q2::Slot::Forward),
      "", "bind w \"+forward"},
     {"an unquoted character of the upper half stays as written", Game::Quake, "name J\xf6rg\n", -1, "",
      "name J\xf6rg"},
-    {"names without case", Game::Quake3, "SETA SENSITIVITY 7\nBIND W +FORWARD\n", q3::Slot::Forward, "W", ""},
+    {"names without case", Game::Quake3, "SETA SENSITIVITY 7\nBIND W +FORWARD\n", IndexOf(q3::Slot::Forward), "W", ""},
     {"set where the game has no set", Game::HalfLife, "set sensitivity 7\n", -1, "", "set sensitivity 7"},
-    {"a bind of more words", Game::Quake3, "bind w +forward now\n", q3::Slot::Forward, "",
+    {"a bind of more words", Game::Quake3, "bind w +forward now\n", IndexOf(q3::Slot::Forward), "",
      "bind w +forward now"},
     {"an earlier bind that would undo a later one", Game::Quake2, "bind w +back\nbind w +forward\n",
-     q2::Slot::Back, "", "// bind w +back"},
-    {"unbind of a key bound later", Game::Quake, "unbind w\nbind w +forward\n", q1::Slot::Forward, "W",
+     IndexOf(q2::Slot::Back), "", "// bind w +back"},
+    {"unbind of a key bound later", Game::Quake, "unbind w\nbind w +forward\n", IndexOf(q1::Slot::Forward), "W",
      "// unbind w"},
-    {"unbind that stays", Game::Quake, "bind w +forward\nunbind w\n", q1::Slot::Forward, "",
+    {"unbind that stays", Game::Quake, "bind w +forward\nunbind w\n", IndexOf(q1::Slot::Forward), "",
      "// bind w +forward|unbind w"},
     {"a variable set twice", Game::Quake3, "seta sensitivity 3\nseta sensitivity 4\n", -1, "",
      "// seta sensitivity 3"},
@@ -697,9 +702,9 @@ const ReadingCase kReadingCases[] = {
     {"a key outside the list bound twice", Game::Quake3, "bind F13 +forward\nbind F13 +back\n", -1, "",
      "// bind F13 +forward|bind F13 +back"},
     {"a key the writer names otherwise in Quake", Game::Quake, "bind KP_UPARROW +forward\n",
-     q1::Slot::Forward, "", "bind KP_UPARROW +forward"},
-    {"the keypad in Quake II", Game::Quake2, "bind kp_uparrow +forward\n", q2::Slot::Forward, "Num. 8", ""},
-    {"an imported page starts without the weapon keys", Game::Quake3, "bind 1 +attack\n", q3::Slot::Gauntlet,
+     IndexOf(q1::Slot::Forward), "", "bind KP_UPARROW +forward"},
+    {"the keypad in Quake II", Game::Quake2, "bind kp_uparrow +forward\n", IndexOf(q2::Slot::Forward), "Num. 8", ""},
+    {"an imported page starts without the weapon keys", Game::Quake3, "bind 1 +attack\n", IndexOf(q3::Slot::Gauntlet),
      "", ""},
 };
 

@@ -1,4 +1,6 @@
 #include "keyassign.h"
+#include "quakeids.h"
+#include "quake3ids.h"
 
 #include <gtest/gtest.h>
 
@@ -36,12 +38,12 @@ TEST(AssignKey, HoldersAreSettledByTheChoice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GamePages pages;
-        GameSettings& page = pages.page(Game::Quake);
+        auto& page = pages.page<Game::Quake>();
         page.setBinding(S::Attack, mouse1);
         page.setBinding(S::Jump, Key("Space"));
         page.setBinding(S::Run, shift);
         page.setBinding(S::TeamMessage, c.teamAlsoHoldsMouse1 ? mouse1 : none);
-        EXPECT_EQ(AssignKey(page, S::Run, c.key, c.choice), c.changed);
+        EXPECT_EQ(AssignKey(page, IndexOf(S::Run), c.key, c.choice), c.changed);
         EXPECT_EQ(page.binding(S::Run), c.run);
         EXPECT_EQ(page.binding(S::Attack), c.attack);
         EXPECT_EQ(page.binding(S::TeamMessage), c.team);
@@ -52,16 +54,16 @@ TEST(AssignKey, HoldersAreSettledByTheChoice) {
 // A slot with no key at all hands exactly that to the holder on Swap.
 TEST(AssignKey, SwapFromAnEmptySlot) {
     GamePages pages;
-    GameSettings& page = pages.page(Game::Quake3);
+    auto& page = pages.page<Game::Quake3>();
     page.setBinding(q3::Slot::Zoom, Key("Z"));
     ASSERT_EQ(page.binding(q3::Slot::Attack), kNoSelection);
-    EXPECT_TRUE(AssignKey(page, q3::Slot::Attack, Key("Z"), KeyConflict::Swap));
+    EXPECT_TRUE(AssignKey(page, IndexOf(q3::Slot::Attack), Key("Z"), KeyConflict::Swap));
     EXPECT_EQ(page.binding(q3::Slot::Attack), Key("Z"));
     EXPECT_EQ(page.binding(q3::Slot::Zoom), kNoSelection);
-    EXPECT_EQ(SlotsHoldingKey(page, Key("Z"), q3::Slot::Attack), std::vector<int>{});
-    EXPECT_EQ(SlotsHoldingKey(page, Key("Z"), -1), std::vector<int>{q3::Slot::Attack});
+    EXPECT_EQ(SlotsHoldingKey(page, Key("Z"), IndexOf(q3::Slot::Attack)), std::vector<int>{});
+    EXPECT_EQ(SlotsHoldingKey(page, Key("Z"), -1), std::vector<int>{IndexOf(q3::Slot::Attack)});
     EXPECT_FALSE(AssignKey(page, 99, Key("X"), KeyConflict::Swap));
-    EXPECT_FALSE(AssignKey(page, q3::Slot::Attack, kKeyCount, KeyConflict::Swap));
+    EXPECT_FALSE(AssignKey(page, IndexOf(q3::Slot::Attack), kKeyCount, KeyConflict::Swap));
 }
 
 } // namespace

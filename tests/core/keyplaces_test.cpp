@@ -1,5 +1,8 @@
 #include "game_names.h"
 #include "keyplaces.h"
+#include "quakeids.h"
+#include "quake2ids.h"
+#include "halflifeids.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +71,7 @@ TEST(KeyPlaces, EveryKeyOfTheListDrawnOnce) {
 
 TEST(KeyStates, GreyedBoundAndBoundTwice) {
     GamePages pages;
-    GameSettings& quake2 = pages.page(Game::Quake2);
+    auto& quake2 = pages.page<Game::Quake2>();
     quake2.setBinding(q2::Slot::Attack, KeyIndex("Mouse1"));
     quake2.setBinding(q2::Slot::NextWeapon, KeyIndex("Shift"));
     quake2.setBinding(q2::Slot::Run, KeyIndex("Shift")); // as a loaded file may leave it
@@ -78,22 +81,22 @@ TEST(KeyStates, GreyedBoundAndBoundTwice) {
 
     const KeyState& mouse1 = states[static_cast<size_t>(PlaceOf("Mouse1"))];
     EXPECT_TRUE(mouse1.bindable);
-    EXPECT_EQ(mouse1.boundSlots, std::vector<int>{q2::Slot::Attack});
+    EXPECT_EQ(mouse1.boundSlots, std::vector<int>{IndexOf(q2::Slot::Attack)});
     EXPECT_FALSE(mouse1.boundTwice);
     for (const bool twin : {false, true}) {
         const KeyState& shift = states[static_cast<size_t>(PlaceOf("Shift", twin))];
-        EXPECT_EQ(shift.boundSlots, (std::vector<int>{q2::Slot::NextWeapon, q2::Slot::Run}));
+        EXPECT_EQ(shift.boundSlots, (std::vector<int>{IndexOf(q2::Slot::NextWeapon), IndexOf(q2::Slot::Run)}));
         EXPECT_TRUE(shift.boundTwice);
     }
     EXPECT_EQ(states[static_cast<size_t>(PlaceOf("Caps Lock"))].boundSlots,
-              std::vector<int>{q2::Slot::Forward});
+              std::vector<int>{IndexOf(q2::Slot::Forward)});
     const KeyState& scrollLock = states[static_cast<size_t>(PlaceOf("Scroll Lock"))];
     EXPECT_FALSE(scrollLock.bindable);
     EXPECT_TRUE(scrollLock.boundSlots.empty());
     EXPECT_TRUE(states[static_cast<size_t>(PlaceOf("Home"))].bindable);
 
     // Quake names "Num. 7" and Home alike: the game keeps one of the two binds.
-    GameSettings& quake = pages.page(Game::Quake);
+    auto& quake = pages.page<Game::Quake>();
     quake.setBinding(q1::Slot::Jump, KeyIndex("Home"));
     quake.setBinding(q1::Slot::Forward, KeyIndex("Num. 8"));
     states = KeyStates(quake);
@@ -119,12 +122,12 @@ TEST(KeyStates, GreyedBoundAndBoundTwice) {
 
 TEST(ActionName, LabelWithoutColonAndDoubledBlanksShortenedOnCaps) {
     const GameDef& hl = GameDefOf(Game::HalfLife);
-    EXPECT_EQ(ActionName(hl.slotDefs[hl::Slot::WeaponCategory1]), QStringLiteral("Weapon Cat. 1"));
-    EXPECT_EQ(ActionName(hl.slotDefs[hl::Slot::MoveRight]), QStringLiteral("Move right (strafe)"));
-    EXPECT_EQ(ActionShortName(hl.slotDefs[hl::Slot::MoveRight]), QStringLiteral("Strafe right"));
-    EXPECT_EQ(ActionShortName(hl.slotDefs[hl::Slot::Jump]), QStringLiteral("Jump"));
+    EXPECT_EQ(ActionName(hl.slotDefs[IndexOf(hl::Slot::WeaponCategory1)]), QStringLiteral("Weapon Cat. 1"));
+    EXPECT_EQ(ActionName(hl.slotDefs[IndexOf(hl::Slot::MoveRight)]), QStringLiteral("Move right (strafe)"));
+    EXPECT_EQ(ActionShortName(hl.slotDefs[IndexOf(hl::Slot::MoveRight)]), QStringLiteral("Strafe right"));
+    EXPECT_EQ(ActionShortName(hl.slotDefs[IndexOf(hl::Slot::Jump)]), QStringLiteral("Jump"));
     const GameDef& q1 = GameDefOf(Game::Quake);
-    EXPECT_EQ(ActionName(q1.slotDefs[q1::Slot::StepRight]), QStringLiteral("Step Right"));
+    EXPECT_EQ(ActionName(q1.slotDefs[IndexOf(q1::Slot::StepRight)]), QStringLiteral("Step Right"));
 }
 
 } // namespace

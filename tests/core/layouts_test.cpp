@@ -2,6 +2,7 @@
 #include "writer.h"
 
 #include "format_helpers.h"
+#include "pagerules.h"
 
 #include <set>
 

@@ -6,6 +6,8 @@
 
 #include "format_helpers.h"
 #include "unprivileged.h"
+#include "pagerules.h"
+#include "quakeids.h"
 
 #include <QDir>
 #include <QProcess>
@@ -219,14 +221,14 @@ TEST_F(SharedFolder, AnotherUsersLinksAreNotFollowed) {
 TEST_F(SharedFolder, DefaultsOfAnotherUserLoadWithAWarning) {
     GamePages pages;
     ApplyInitialSelections(pages);
-    pages.page(Game::Quake).setText(q1::PlayerName, QStringLiteral("Planted"));
+    pages.page<Game::Quake>().setText(q1::PlayerName, QStringLiteral("Planted"));
     ASSERT_TRUE(SaveGameDefaults(pages.page(Game::Quake), shared).ok);
     for (const QString& name : {NumericFileName(Game::Quake), AliasFileName(Game::Quake)})
         ASSERT_TRUE(GiveTo(*other, Shared(name)));
     GamePages loaded;
     ApplyInitialSelections(loaded);
     const LoadReport report = LoadGameDefaults(loaded.page(Game::Quake), shared);
-    EXPECT_EQ(loaded.page(Game::Quake).text(q1::PlayerName), QStringLiteral("Planted"));
+    EXPECT_EQ(loaded.page<Game::Quake>().text(q1::PlayerName), QStringLiteral("Planted"));
     ASSERT_EQ(report.problems.size(), 2);
     EXPECT_EQ(report.problems[0], QStringLiteral("Numeric.q_1:1: the file belongs to another user; loaded all the same"));
 }

@@ -4,6 +4,7 @@
 #include "writer.h"
 
 #include "format_helpers.h"
+#include "pagerules.h"
 
 #include <QSet>
 #include <QTemporaryDir>

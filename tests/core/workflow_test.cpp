@@ -1,4 +1,5 @@
 #include "defaults.h"
+#include "pagerules.h"
 #include "workflow.h"
 
 #include "format_helpers.h"
@@ -71,16 +72,16 @@ TEST_F(Workflow, ResetPageRestoresTheGameAndTheInitialSelectionsEverywhere) {
     GamePages pages;
     StartPages(pages, folder);
     FillPage(pages.page(Game::Quake));
-    pages.page(Game::Quake2).setListPosition(q2::Model, 2);
-    pages.page(Game::Quake3).setBinding(q3::Slot::Gauntlet, kKeyNoneEntry);
-    pages.page(Game::HalfLife).setBinding(hl::Slot::Forward, KeyIndex("W"));
+    pages.page<Game::Quake2>().setListPosition(q2::Model, 2);
+    pages.page<Game::Quake3>().setBinding(q3::Slot::Gauntlet, kKeyNoneEntry);
+    pages.page<Game::HalfLife>().setBinding(hl::Slot::Forward, KeyIndex("W"));
 
     ResetPage(pages, Game::Quake);
     EXPECT_EQ(pages.page(Game::Quake).values(), InitialValues(Game::Quake));
-    EXPECT_EQ(pages.page(Game::Quake2).listPosition(q2::Model), 0);
-    EXPECT_EQ(pages.page(Game::Quake3).binding(q3::Slot::Gauntlet),
-              InitialValues(Game::Quake3).bindings[q3::Slot::Gauntlet]);
-    EXPECT_EQ(pages.page(Game::HalfLife).binding(hl::Slot::Forward), KeyIndex("W")); // not a list or initial key
+    EXPECT_EQ(pages.page<Game::Quake2>().listPosition(q2::Model), 0);
+    EXPECT_EQ(pages.page<Game::Quake3>().binding(q3::Slot::Gauntlet),
+              InitialValues(Game::Quake3).bindings[IndexOf(q3::Slot::Gauntlet)]);
+    EXPECT_EQ(pages.page<Game::HalfLife>().binding(hl::Slot::Forward), KeyIndex("W")); // not a list or initial key
 }
 
 TEST_F(Workflow, RemoveGameDefaultsDeletesOnlyThatGamesFiles) {

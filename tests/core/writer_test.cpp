@@ -1,6 +1,11 @@
 #include "writer.h"
 
 #include "format_helpers.h"
+#include "pagerules.h"
+#include "quakeids.h"
+#include "quake2ids.h"
+#include "halflifeids.h"
+#include "quake3ids.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -62,63 +67,63 @@ struct LineCase {
 TEST(ConfigLine, EdgeValues) {
     const LineCase cases[] = {
         {"unbound slot is a comment", Game::Quake,
-         [](GameSettings& p) { p.setBinding(q1::Slot::Attack, kNoSelection); }, 4, "//bind \"\" \"+attack\""},
+         [](GameSettings& p) { p.setBinding(IndexOf(q1::Slot::Attack), kNoSelection); }, 4, "//bind \"\" \"+attack\""},
         {"(none) slot is a comment, not Space", Game::Quake,
-         [](GameSettings& p) { p.setBinding(q1::Slot::Attack, kKeyNoneEntry); }, 4,
+         [](GameSettings& p) { p.setBinding(IndexOf(q1::Slot::Attack), kKeyNoneEntry); }, 4,
          "//bind \" \" \"+attack\""},
         {"(none) on a later slot", Game::HalfLife,
-         [](GameSettings& p) { p.setBinding(hl::Slot::Quit, kKeyNoneEntry); }, 42, "//bind \" \" \"quit\""},
-        {"Space is bound", Game::Quake3, [](GameSettings& p) { p.setBinding(q3::Slot::GrapplingHook, 11); },
+         [](GameSettings& p) { p.setBinding(IndexOf(hl::Slot::Quit), kKeyNoneEntry); }, 42, "//bind \" \" \"quit\""},
+        {"Space is bound", Game::Quake3, [](GameSettings& p) { p.setBinding(IndexOf(q3::Slot::GrapplingHook), 11); },
          42, "bind \"SPACE\" \"weapon 10\""},
         {"colours unselected", Game::Quake,
          [](GameSettings& p) {
-             p.setListPosition(q1::ShirtColor, -1);
-             p.setListPosition(q1::PantsColor, -1);
+             p.setListPosition(IndexOf(q1::ShirtColor), -1);
+             p.setListPosition(IndexOf(q1::PantsColor), -1);
          },
          24, "color \"-1\" \"-1\""},
-        {"empty host name", Game::Quake, [](GameSettings& p) { p.setText(q1::HostName, QString()); }, 22,
+        {"empty host name", Game::Quake, [](GameSettings& p) { p.setText(IndexOf(q1::HostName), QString()); }, 22,
          "hostname \"\""},
         {"trimmed slider label", Game::Quake,
-         [](GameSettings& p) { p.setSliderLabel(q1::ScreenSize, QStringLiteral(" 60 ")); }, 28,
+         [](GameSettings& p) { p.setSliderLabel(IndexOf(q1::ScreenSize), QStringLiteral(" 60 ")); }, 28,
          "viewsize \"60\""},
         {"yaw keeps its sign when inverted", Game::Quake,
-         [](GameSettings& p) { p.setChecked(q1::InvertMouse, true); }, 35, "m_yaw \"0.022\""},
-        {"no handedness", Game::Quake2, [](GameSettings& p) { p.setListPosition(q2::Handness, -1); }, 31,
+         [](GameSettings& p) { p.setChecked(IndexOf(q1::InvertMouse), true); }, 35, "m_yaw \"0.022\""},
+        {"no handedness", Game::Quake2, [](GameSettings& p) { p.setListPosition(IndexOf(q2::Handness), -1); }, 31,
          "set hand \"-1\""},
-        {"no skin selected", Game::Quake2, [](GameSettings& p) { p.setListPosition(q2::Skin, -1); }, 30,
+        {"no skin selected", Game::Quake2, [](GameSettings& p) { p.setListPosition(IndexOf(q2::Skin), -1); }, 30,
          "set skin \"Male/\""},
-        {"no model selected", Game::Quake2, [](GameSettings& p) { p.setListPosition(q2::Model, -1); }, 30,
+        {"no model selected", Game::Quake2, [](GameSettings& p) { p.setListPosition(IndexOf(q2::Model), -1); }, 30,
          "set skin \"/\""},
         {"crosshair unselected writes 0", Game::Quake2,
-         [](GameSettings& p) { p.setListPosition(q2::Crosshair, -1); }, 47, "set crosshair \"0\""},
-        {"crosshair by position", Game::Quake2, [](GameSettings& p) { p.setListPosition(q2::Crosshair, 2); },
+         [](GameSettings& p) { p.setListPosition(IndexOf(q2::Crosshair), -1); }, 47, "set crosshair \"0\""},
+        {"crosshair by position", Game::Quake2, [](GameSettings& p) { p.setListPosition(IndexOf(q2::Crosshair), 2); },
          47, "set crosshair \"2\""},
-        {"cd music on: cd_nocd 0", Game::Quake2, [](GameSettings& p) { p.setChecked(q2::CdMusic, true); }, 52,
+        {"cd music on: cd_nocd 0", Game::Quake2, [](GameSettings& p) { p.setChecked(IndexOf(q2::CdMusic), true); }, 52,
          "set cd_nocd \"0\""},
         {"line break in a name stays on its line", Game::Quake2,
-         [](GameSettings& p) { p.setText(q2::PlayerName, QStringLiteral("a\r\nquit\nb")); }, 28,
+         [](GameSettings& p) { p.setText(IndexOf(q2::PlayerName), QStringLiteral("a\r\nquit\nb")); }, 28,
          "name \"a  quit b\""},
-        {"emptied decal limit", Game::HalfLife, [](GameSettings& p) { p.setText(hl::DecalLimit, QString()); },
+        {"emptied decal limit", Game::HalfLife, [](GameSettings& p) { p.setText(IndexOf(hl::DecalLimit), QString()); },
          44, "mp_decals \"\""},
-        {"mouse filter", Game::HalfLife, [](GameSettings& p) { p.setChecked(hl::MouseFilter, true); }, 51,
+        {"mouse filter", Game::HalfLife, [](GameSettings& p) { p.setChecked(IndexOf(hl::MouseFilter), true); }, 51,
          "m_filter \"1\""},
-        {"model unselected", Game::Quake3, [](GameSettings& p) { p.setListPosition(q3::Model, -1); }, 30,
+        {"model unselected", Game::Quake3, [](GameSettings& p) { p.setListPosition(IndexOf(q3::Model), -1); }, 30,
          "seta model \"ERROR 1\""},
-        {"head model follows", Game::Quake3, [](GameSettings& p) { p.setListPosition(q3::Model, 23); }, 31,
+        {"head model follows", Game::Quake3, [](GameSettings& p) { p.setListPosition(IndexOf(q3::Model), 23); }, 31,
          "seta headmodel \"Doom/Red\""},
         {"handicap by position, not label", Game::Quake3,
-         [](GameSettings& p) { p.setSliderLabel(q3::Handicap, QStringLiteral("(none)")); }, 32,
+         [](GameSettings& p) { p.setSliderLabel(IndexOf(q3::Handicap), QStringLiteral("(none)")); }, 32,
          "seta handicap \"100\""},
         {"backslash bare (Quake)", Game::Quake,
-         [](GameSettings& p) { p.setBinding(q1::Slot::Attack, KeyIndex("\\")); }, 4, "bind \\ \"+attack\""},
+         [](GameSettings& p) { p.setBinding(IndexOf(q1::Slot::Attack), KeyIndex("\\")); }, 4, "bind \\ \"+attack\""},
         {"backslash bare (Quake II)", Game::Quake2,
-         [](GameSettings& p) { p.setBinding(q2::Slot::Attack, KeyIndex("\\")); }, 4, "bind \\ \"+attack\""},
+         [](GameSettings& p) { p.setBinding(IndexOf(q2::Slot::Attack), KeyIndex("\\")); }, 4, "bind \\ \"+attack\""},
         {"backslash bare (Half-Life)", Game::HalfLife,
-         [](GameSettings& p) { p.setBinding(hl::Slot::Forward, KeyIndex("\\")); }, 4, "bind \\ \"+forward\""},
+         [](GameSettings& p) { p.setBinding(IndexOf(hl::Slot::Forward), KeyIndex("\\")); }, 4, "bind \\ \"+forward\""},
         {"backslash bare (Quake III Arena)", Game::Quake3,
-         [](GameSettings& p) { p.setBinding(q3::Slot::Attack, KeyIndex("\\")); }, 4, "bind \\ \"+attack\""},
+         [](GameSettings& p) { p.setBinding(IndexOf(q3::Slot::Attack), KeyIndex("\\")); }, 4, "bind \\ \"+attack\""},
         {"yaw keeps its sign (Quake III Arena)", Game::Quake3,
-         [](GameSettings& p) { p.setChecked(q3::InvertMouse, true); }, 46, "seta m_yaw \"0.022\""},
+         [](GameSettings& p) { p.setChecked(IndexOf(q3::InvertMouse), true); }, 46, "seta m_yaw \"0.022\""},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,7 +166,7 @@ TEST(ModelToken, Quake3PositionsToTokens) {
         {32767, "ERROR 2"},
     };
     for (const auto& [position, token] : cases)
-        EXPECT_EQ(ModelToken(GameDefOf(Game::Quake3).settings[q3::Model], position).toStdString(), token) << position;
+        EXPECT_EQ(ModelToken(GameDefOf(Game::Quake3).settings[IndexOf(q3::Model)], position).toStdString(), token) << position;
 }
 
 // ---- the file ---------------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 // same page. Input: a byte that picks the game, the Numeric file, a NUL byte, the Alias file.
 
 #include "defaults.h"
-#include "games.h"
+#include "pagerules.h"
 #include "writer.h"
 
 #include <QByteArray>

@@ -3,6 +3,7 @@
 
 #include "importer.h"
 #include "writer.h"
+#include "pagerules.h"
 
 #include <cstddef>
 #include <cstdint>

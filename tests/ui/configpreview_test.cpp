@@ -9,6 +9,10 @@
 #include "mainwindow.h"
 #include "textfile.h"
 #include "writer.h"
+#include "pagerules.h"
+#include "quake2ids.h"
+#include "halflifeids.h"
+#include "quake3ids.h"
 
 #include <QAction>
 #include <QApplication>
@@ -102,7 +106,7 @@ private slots:
         QCOMPARE(m_window->findChild<QMenu*>(QStringLiteral("mnu_view"))->actions().value(0), item);
 
         // Ctrl+P from a text box and the alias box too.
-        for (const auto& [name, pane] : {std::pair{"Txt_Q1Menu(1)", PaneMultiplayer}, std::pair{"Txt_Q1Alias", PaneAlias}}) {
+        for (const auto& [name, pane] : {std::pair{"Txt_Q1Menu(1)", Pane::Multiplayer}, std::pair{"Txt_Q1Alias", Pane::Alias}}) {
             auto* box = find<QWidget>(name);
             m_window->gamePage(Game::Quake)->showPane(pane);
             m_window->activateWindow();
@@ -152,11 +156,11 @@ private slots:
         const auto same = [&] { return Bytes(p->text()) == GameConfigText(q2); };
 
         // A setting: the player name, typed, with a character windows-1252 has not.
-        m_window->gamePage(quake2)->showPane(PaneMultiplayer);
+        m_window->gamePage(quake2)->showPane(Pane::Multiplayer);
         auto* name = find<QLineEdit>("Txt_Q2Menu(1)");
         name->selectAll();
         Type(name, QString::fromUtf8("Str\u00f8gg\u03a9"));
-        QCOMPARE(q2.text(q2::PlayerName), QString::fromUtf8("Str\u00f8gg\u03a9"));
+        QCOMPARE(q2.text(IndexOf(q2::PlayerName)), QString::fromUtf8("Str\u00f8gg\u03a9"));
         QVERIFY(same());
         QVERIFY2(p->text().contains(QString::fromUtf8("Str\u00f8gg?")), qPrintable(p->text()));
 
@@ -166,22 +170,22 @@ private slots:
         QVERIFY(p->text().contains(QStringLiteral("Cyborg/"), Qt::CaseInsensitive));
 
         // A binding, chosen in its list.
-        m_window->gamePage(quake2)->showPane(PaneControls);
+        m_window->gamePage(quake2)->showPane(Pane::Controls);
         ChooseEntry(find<QComboBox>("Combo_Q2Control(0)"), 22); // "A"
         QVERIFY(same());
         QVERIFY(p->text().contains(QStringLiteral("bind \"a\" \"+attack\"")));
 
         // A binding by Press a Key..., a check box, a slider.
-        QTest::keyClick(m_window->gamePage(quake2)->captureKey(q2::Slot::NextWeapon), Qt::Key_Space);
+        QTest::keyClick(m_window->gamePage(quake2)->captureKey(IndexOf(q2::Slot::NextWeapon)), Qt::Key_Space);
         QVERIFY(same());
-        m_window->gamePage(quake2)->showPane(PaneOptions);
+        m_window->gamePage(quake2)->showPane(Pane::Options);
         find<QCheckBox>("Check_Q2AllwaysRun")->click();
         QVERIFY(same());
         QTest::keyClick(find<QSlider>("Slider_Q2MouseSpeed"), Qt::Key_End);
         QVERIFY(same());
 
         // The alias text, typed over several lines.
-        m_window->gamePage(quake2)->showPane(PaneAlias);
+        m_window->gamePage(quake2)->showPane(Pane::Alias);
         auto* alias = find<QPlainTextEdit>("Txt_Q2Alias");
         alias->setFocus();
         alias->moveCursor(QTextCursor::End);
@@ -206,7 +210,7 @@ private slots:
         }
         // A game behind another tab changes without touching the preview.
         const QString shown = p->text();
-        page(Game::Quake2).setText(q2::PlayerName, QStringLiteral("elsewhere"));
+        page(Game::Quake2).setText(IndexOf(q2::PlayerName), QStringLiteral("elsewhere"));
         QCOMPARE(p->text(), shown);
         tabs()->setCurrentIndex(GameIndex(Game::Quake2));
         QVERIFY(p->text().contains(QStringLiteral("elsewhere")));
@@ -222,7 +226,7 @@ private slots:
 
         const Game halfLife = Game::HalfLife;
         tabs()->setCurrentIndex(GameIndex(halfLife));
-        page(halfLife).setText(hl::PlayerName, QStringLiteral("Gordon"));
+        page(halfLife).setText(IndexOf(hl::PlayerName), QStringLiteral("Gordon"));
         m_window->findChild<QAction*>(QStringLiteral("mnu_view_preview"))->trigger();
         p = preview();
         QVERIFY(p && p->isVisible());
@@ -249,7 +253,7 @@ private slots:
         openShown();
         const Game quake3 = Game::Quake3;
         tabs()->setCurrentIndex(GameIndex(quake3));
-        page(quake3).setText(q3::PlayerName, QString::fromUtf8("Sarge\u00e9\u0416"));
+        page(quake3).setText(IndexOf(q3::PlayerName), QString::fromUtf8("Sarge\u00e9\u0416"));
         ConfigPreview* p = pressCtrlP();
         const QString path = QDir(m_files.path()).filePath(QStringLiteral("q3.cfg"));
         QFile::remove(path);

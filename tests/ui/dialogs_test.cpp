@@ -5,6 +5,11 @@
 #include "harness.h"
 #include "paths.h"
 #include "writer.h"
+#include "pagerules.h"
+#include "quakeids.h"
+#include "quake2ids.h"
+#include "halflifeids.h"
+#include "quake3ids.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -164,12 +169,12 @@ void DialogsTest::openingPreselectsCurrentGame() {
 void DialogsTest::resetButton() {
     Harness h;
     h.current = Game::Quake2;
-    GameSettings& quake2 = h.pages.page(Game::Quake2);
+    auto& quake2 = h.pages.page<Game::Quake2>();
     quake2.setBinding(q2::Slot::Attack, 5);
     quake2.setText(q2::PlayerName, QStringLiteral("Player"));
     quake2.setListPosition(q2::Model, 2);
-    h.pages.page(Game::Quake).setBinding(q1::Slot::Forward, 7);
-    h.pages.page(Game::Quake3).setBinding(q3::Slot::Gauntlet, 0); // a weapon key taken off
+    h.pages.page<Game::Quake>().setBinding(q1::Slot::Forward, 7);
+    h.pages.page<Game::Quake3>().setBinding(q3::Slot::Gauntlet, 0); // a weapon key taken off
 
     Commands commands(h.context);
     commands.openReset();
@@ -177,9 +182,9 @@ void DialogsTest::resetButton() {
     auto* reset = Child<QPushButton>(dialog, "Cmd_reset(0)");
     reset->click();
     QVERIFY(quake2.values() == InitialPage(Game::Quake2));
-    QCOMPARE(h.pages.page(Game::Quake3).binding(q3::Slot::Gauntlet),
+    QCOMPARE(h.pages.page<Game::Quake3>().binding(q3::Slot::Gauntlet),
              49); // the initial selections act on every page
-    QCOMPARE(h.pages.page(Game::Quake).binding(q1::Slot::Forward), 7);
+    QCOMPARE(h.pages.page<Game::Quake>().binding(q1::Slot::Forward), 7);
     QVERIFY(h.prompter.messages.empty());
     QCOMPARE(h.context.dialogs[DlgReset], dialog); // stays open
 
@@ -222,8 +227,8 @@ void DialogsTest::applyButtonRules() {
 
 void DialogsTest::applyCopiesOntoTarget() {
     Harness h;
-    GameSettings& quake = h.pages.page(Game::Quake);
-    GameSettings& quake3 = h.pages.page(Game::Quake3);
+    auto& quake = h.pages.page<Game::Quake>();
+    auto& quake3 = h.pages.page<Game::Quake3>();
     quake.setText(q1::PlayerName, QStringLiteral("Ranger"));
     quake.setBinding(q1::Slot::Attack, 5);
     quake3.setChecked(q3::Autoswitch, true);
@@ -250,7 +255,7 @@ void DialogsTest::applyCopiesOntoTarget() {
 void DialogsTest::saveAsDefault() {
     Harness h;
     h.current = Game::Quake2;
-    GameSettings& page = h.pages.page(Game::Quake2);
+    auto& page = h.pages.page<Game::Quake2>();
     page.setText(q2::PlayerName, QStringLiteral("Strogg"));
     const QString defaultPath = h.path(DefaultFileName(Game::Quake2));
     const QString numericPath = h.path(NumericFileName(Game::Quake2));
@@ -326,7 +331,7 @@ void DialogsTest::saveAsDefaultMakesTheDataFolder() {
     Child<QPushButton>(h.context.dialogs[DlgDefault], "Cmd_Default(0)")->click();
 
     QVERIFY(h.prompter.messages.empty());
-    const GameSettings& page = h.pages.page(Game::Quake);
+    const auto& page = h.pages.page<Game::Quake>();
     QCOMPARE(Harness::read(h.context.dataFolder + DefaultFileName(Game::Quake)), GameConfigText(page));
     QCOMPARE(Harness::read(h.context.dataFolder + NumericFileName(Game::Quake)), NumericFileText(page));
     QCOMPARE(Harness::read(h.context.dataFolder + AliasFileName(Game::Quake)), AliasFileText(page));
@@ -364,7 +369,7 @@ void DialogsTest::saveAsDefaultInAReadOnlyFolder() {
         Harness::write(h.path(name), "old");
     h.lockFor(*user, names);
     const test::FileAccessAs asUser(*user);
-    GameSettings& page = h.pages.page(Game::Quake3);
+    auto& page = h.pages.page<Game::Quake3>();
     page.setText(q3::PlayerName, QStringLiteral("Visor"));
     h.current = Game::Quake3;
     Commands commands(h.context);
@@ -430,7 +435,7 @@ void DialogsTest::loadTickedGames() {
     Child<QCheckBox>(dialog, "Check_Remove(0)")->setChecked(true);
     Child<QPushButton>(dialog, "Cmd_Remove(0)")->click();
 
-    QCOMPARE(h.pages.page(Game::Quake).text(q1::PlayerName), QStringLiteral("Saved 0"));
+    QCOMPARE(h.pages.page<Game::Quake>().text(q1::PlayerName), QStringLiteral("Saved 0"));
     QVERIFY(h.pages.page(Game::HalfLife).values() == InitialPage(Game::HalfLife)); // not ticked
     QVERIFY(h.prompter.messages.empty());
     QVERIFY(!h.context.dialogs[DlgLoad]);
@@ -465,11 +470,11 @@ void DialogsTest::removeDeletesAndResets() {
     const QStringList kept{"Default.h_l", "Numeric.h_l", "Alias.h_l", "Numeric.q_2"};
     for (const QString& name : kept + QStringList{"Default.q_1", "Numeric.q_1"})
         Harness::write(h.path(name), "x");
-    h.pages.page(Game::Quake).setBinding(q1::Slot::Attack, 5);
-    h.pages.page(Game::Quake).setText(q1::Alias, QStringLiteral("bind x y"));
-    h.pages.page(Game::Quake2).setListPosition(q2::Model, 2);
-    h.pages.page(Game::HalfLife).setBinding(hl::Slot::Forward, 6);
-    h.pages.page(Game::Quake3).setBinding(q3::Slot::Gauntlet, 0);
+    h.pages.page<Game::Quake>().setBinding(q1::Slot::Attack, 5);
+    h.pages.page<Game::Quake>().setText(q1::Alias, QStringLiteral("bind x y"));
+    h.pages.page<Game::Quake2>().setListPosition(q2::Model, 2);
+    h.pages.page<Game::HalfLife>().setBinding(hl::Slot::Forward, 6);
+    h.pages.page<Game::Quake3>().setBinding(q3::Slot::Gauntlet, 0);
 
     Commands commands(h.context);
     commands.openRemove();
@@ -484,10 +489,10 @@ void DialogsTest::removeDeletesAndResets() {
     expected.sort();
     QCOMPARE(left, expected);
     QVERIFY(h.pages.page(Game::Quake).values() == InitialPage(Game::Quake));
-    QCOMPARE(h.pages.page(Game::Quake2).listPosition(q2::Model),
+    QCOMPARE(h.pages.page<Game::Quake2>().listPosition(q2::Model),
              0); // initial selections again, on every page
-    QCOMPARE(h.pages.page(Game::Quake3).binding(q3::Slot::Gauntlet), 49);
-    QCOMPARE(h.pages.page(Game::HalfLife).binding(hl::Slot::Forward), 6); // not ticked: kept
+    QCOMPARE(h.pages.page<Game::Quake3>().binding(q3::Slot::Gauntlet), 49);
+    QCOMPARE(h.pages.page<Game::HalfLife>().binding(hl::Slot::Forward), 6); // not ticked: kept
     QVERIFY(h.prompter.messages.empty());
     QVERIFY(!h.context.dialogs[DlgRemove]);
 }
@@ -503,8 +508,8 @@ void DialogsTest::removeKeepsThePageWhileItsFilesStay() {
         Harness::write(h.path(name), "x");
     h.lockFor(*user, {});
     const test::FileAccessAs asUser(*user);
-    h.pages.page(Game::Quake).setBinding(q1::Slot::Attack, 5);
-    h.pages.page(Game::Quake2).setListPosition(q2::Model, 2);
+    h.pages.page<Game::Quake>().setBinding(q1::Slot::Attack, 5);
+    h.pages.page<Game::Quake2>().setListPosition(q2::Model, 2);
 
     Commands commands(h.context);
     commands.openRemove();
@@ -516,8 +521,8 @@ void DialogsTest::removeKeepsThePageWhileItsFilesStay() {
     QCOMPARE(h.prompter.messages[0].icon, Prompter::Icon::Warning);
     QVERIFY(h.prompter.messages[0].text.contains(NumericFileName(Game::Quake))); // the first one deleted
     QVERIFY(FileExists(h.path(DefaultFileName(Game::Quake))));
-    QCOMPARE(h.pages.page(Game::Quake).binding(q1::Slot::Attack), 5);
-    QCOMPARE(h.pages.page(Game::Quake2).listPosition(q2::Model), 2);
+    QCOMPARE(h.pages.page<Game::Quake>().binding(q1::Slot::Attack), 5);
+    QCOMPARE(h.pages.page<Game::Quake2>().listPosition(q2::Model), 2);
 #else
     QSKIP("permission tests run on Linux only");
 #endif

@@ -11,6 +11,9 @@
 #include "startup.h"
 #include "harness.h"
 #include "writer.h"
+#include "pagerules.h"
+#include "quake2ids.h"
+#include "quake3ids.h"
 
 #include <QAction>
 #include <QApplication>
@@ -177,7 +180,7 @@ private slots:
         WidgetPrompter prompter;
         MainWindow* w = test::OpenShownMainWindow(m_window, prompter);
         selectTab(Game::Quake3);
-        const GameSettings& page = w->pages().page(Game::Quake3);
+        const auto& page = w->pages().page<Game::Quake3>();
         const PageValues before = page.values();
 
         BoxAnswer cancel;
@@ -201,7 +204,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("autoexec.cfg"));
         MainWindow* w = test::OpenShownMainWindow(m_window, m_prompter);
         selectTab(Game::Quake2);
-        GameSettings& page = w->pages().page(Game::Quake2);
+        auto& page = w->pages().page<Game::Quake2>();
         page.setText(q2::PlayerName, QStringLiteral("Strogg"));
         QAction* leaveOut = action("mnu_edit_leave_out");
         QVERIFY(leaveOut->isCheckable());

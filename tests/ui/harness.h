@@ -8,6 +8,7 @@
 #include "mainwindow.h"
 #include "prompter.h"
 #include "unprivileged.h"
+#include "pagerules.h"
 #include "workflow.h"
 
 #include <QComboBox>

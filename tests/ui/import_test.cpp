@@ -3,6 +3,10 @@
 #include "commands.h"
 #include "harness.h"
 #include "mainwindow.h"
+#include "quakeids.h"
+#include "quake2ids.h"
+#include "halflifeids.h"
+#include "quake3ids.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,11 +33,11 @@ private slots:
 void ImportTest::importsIntoTheCurrentGamesPage() {
     Harness h;
     h.current = Game::Quake2;
-    GameSettings& page = h.pages.page(Game::Quake2);
+    auto& page = h.pages.page<Game::Quake2>();
     page.setText(q2::PlayerName, QStringLiteral("before"));
     page.setChecked(q2::Lookstrafe, true); // the reset clears what the file does not set
-    h.pages.page(Game::Quake).setListPosition(q1::ShirtColor, 5);
-    h.pages.page(Game::Quake3).setBinding(q3::Slot::Gauntlet, KeyIndex("G"));
+    h.pages.page<Game::Quake>().setListPosition(q1::ShirtColor, 5);
+    h.pages.page<Game::Quake3>().setBinding(q3::Slot::Gauntlet, KeyIndex("G"));
     const QString path = h.path(QStringLiteral("autoexec.cfg"));
     Harness::write(path, "bind w +forward\nname Strogg\nbind MOUSE1 +attack\nsay hi\n");
     h.prompter.fileAnswers.push_back({path, QStringLiteral("autoexec.cfg")});
@@ -46,8 +50,8 @@ void ImportTest::importsIntoTheCurrentGamesPage() {
     QVERIFY(!page.checked(q2::Lookstrafe));
     QCOMPARE(page.text(q2::Alias), QStringLiteral("//Alias\nsay hi"));
     // The other pages keep their choices.
-    QCOMPARE(h.pages.page(Game::Quake).listPosition(q1::ShirtColor), 5);
-    QCOMPARE(h.pages.page(Game::Quake3).binding(q3::Slot::Gauntlet), KeyIndex("G"));
+    QCOMPARE(h.pages.page<Game::Quake>().listPosition(q1::ShirtColor), 5);
+    QCOMPARE(h.pages.page<Game::Quake3>().binding(q3::Slot::Gauntlet), KeyIndex("G"));
     QVERIFY(h.pages.duplicateRuleActive);
 
     QCOMPARE(h.prompter.messages.size(), size_t(1));
@@ -73,7 +77,7 @@ void ImportTest::cancelOrUnreadableChangesNothing() {
     QFETCH(QByteArray, content);
     Harness h;
     h.current = Game::HalfLife;
-    GameSettings& page = h.pages.page(Game::HalfLife);
+    auto& page = h.pages.page<Game::HalfLife>();
     page.setText(hl::PlayerName, QStringLiteral("kept"));
     const PageValues before = page.values();
     if (!name.isEmpty()) {
@@ -103,7 +107,7 @@ void ImportTest::textThatIsNoConfigAsksFirst() {
     for (const bool anyway : {false, true}) {
         Harness h;
         h.current = Game::Quake3;
-        GameSettings& page = h.pages.page(Game::Quake3);
+        auto& page = h.pages.page<Game::Quake3>();
         page.setText(q3::PlayerName, QStringLiteral("kept"));
         const PageValues before = page.values();
         const QString path = h.path(QStringLiteral("readme.txt"));
@@ -155,7 +159,7 @@ void ImportTest::menuItemAfterSaveAs() {
     window.activateWindow();
     QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier);
     QTRY_COMPARE(prompter.fileDialogs, 1);
-    QCOMPARE(window.pages().page(Game::HalfLife).binding(hl::Slot::Quit), KeyIndex("F1"));
+    QCOMPARE(window.pages().page<Game::HalfLife>().binding(hl::Slot::Quit), KeyIndex("F1"));
 
     // Like Save As, not while the config editor takes the pages' place.
     auto* open = window.findChild<QAction*>(QStringLiteral("mnu_file_open"));

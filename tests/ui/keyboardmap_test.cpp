@@ -5,6 +5,10 @@
 #include "keyboardmap.h"
 #include "mainwindow.h"
 #include "harness.h"
+#include "pagerules.h"
+#include "quakeids.h"
+#include "halflifeids.h"
+#include "quake3ids.h"
 
 #include <QAction>
 #include <QApplication>
@@ -111,6 +115,7 @@ private:
     }
     QTabWidget* tabs() const { return m_window->findChild<QTabWidget*>(QStringLiteral("Tabstrip_Game")); }
     GameSettings& page(Game game) { return m_window->pages().page(game); }
+    template <Game G> Page<G>& page() { return m_window->pages().page<G>(); }
     QComboBox* slotBox(Game game, int slot) {
         return m_window->findChild<QComboBox*>(QString::fromLatin1(GameDefOf(game).bindingArray) +
                                                QStringLiteral("(%1)").arg(slot));
@@ -169,8 +174,8 @@ private slots:
         KeyboardMap* map = openMap();
         const auto answer = clickKey(map, "Caps Lock", QStringLiteral("Jump/Swim up"));
         QVERIFY(answer->opened);
-        QCOMPARE(page(Game::Quake).binding(q1::Slot::Jump), KeyIndex("Caps Lock"));
-        QCOMPARE(slotBox(Game::Quake, q1::Slot::Jump)->currentText(), QStringLiteral("Caps Lock"));
+        QCOMPARE(page<Game::Quake>().binding(q1::Slot::Jump), KeyIndex("Caps Lock"));
+        QCOMPARE(slotBox(Game::Quake, IndexOf(q1::Slot::Jump))->currentText(), QStringLiteral("Caps Lock"));
         QVERIFY(m_window->findChild<ConfigPreview*>()->text().contains(
             QStringLiteral("bind \"CAPSLOCK\" \"+jump\"")));
         QVERIFY(m_prompter.messages.empty());
@@ -179,7 +184,7 @@ private slots:
         QCOMPARE(answer->entries.value(0), QStringLiteral("Caps Lock binds:"));
         QCOMPARE(answer->entries.value(1), QStringLiteral("(none)"));
         QCOMPARE(answer->headers, (QStringList{"Caps Lock binds:", "Controls", "Multiplay"}));
-        QCOMPARE(answer->entries.size(), 2 + 2 + q1::Slot::Count);
+        QCOMPARE(answer->entries.size(), 2 + 2 + IndexOf(q1::Slot::Count));
         QVERIFY(answer->entries.indexOf(QStringLiteral("Multiplay")) <
                 answer->entries.indexOf(QStringLiteral("Show scores")));
 
@@ -187,7 +192,7 @@ private slots:
         tabs()->setCurrentIndex(GameIndex(Game::HalfLife));
         const auto hl = clickKey(map, "Mouse5", QStringLiteral("Flashlight"));
         QCOMPARE(hl->headers, (QStringList{"Mouse5 binds:", "Controls 1", "Controls 2"}));
-        QCOMPARE(page(Game::HalfLife).binding(hl::Slot::Flashlight), KeyIndex("Mouse5"));
+        QCOMPARE(page<Game::HalfLife>().binding(hl::Slot::Flashlight), KeyIndex("Mouse5"));
         QVERIFY(m_window->findChild<ConfigPreview*>()->text().contains(
             QStringLiteral("bind \"MOUSE5\" \"impulse 100\"")));
     }
@@ -197,7 +202,7 @@ private slots:
     void aKeyTakenElsewhereAsksSwapReplaceOrCancel() {
         openShown();
         KeyboardMap* map = openMap();
-        GameSettings& quake = page(Game::Quake);
+        auto& quake = page<Game::Quake>();
         const int mouse1 = KeyIndex("Mouse1"), space = KeyIndex("Space");
         const auto start = [&] {
             quake.setBinding(q1::Slot::Attack, mouse1);
@@ -229,15 +234,15 @@ private slots:
     void noneUnbindsAndGreyedKeysOpenNoMenu() {
         openShown();
         KeyboardMap* map = openMap();
-        page(Game::Quake).setBinding(q1::Slot::Attack, KeyIndex("End"));
+        page<Game::Quake>().setBinding(q1::Slot::Attack, KeyIndex("End"));
         clickKey(map, "End", QStringLiteral("(none)"));
-        QCOMPARE(page(Game::Quake).binding(q1::Slot::Attack), kKeyNoneEntry);
+        QCOMPARE(page<Game::Quake>().binding(q1::Slot::Attack), kKeyNoneEntry);
 
         // Esc cancels the menu.
-        page(Game::Quake).setBinding(q1::Slot::Run, KeyIndex("End"));
+        page<Game::Quake>().setBinding(q1::Slot::Run, KeyIndex("End"));
         const auto cancelled = clickKey(map, "End", QString());
         QVERIFY(cancelled->opened);
-        QCOMPARE(page(Game::Quake).binding(q1::Slot::Run), KeyIndex("End"));
+        QCOMPARE(page<Game::Quake>().binding(q1::Slot::Run), KeyIndex("End"));
 
         // Quake II has no Scroll Lock.
         tabs()->setCurrentIndex(GameIndex(Game::Quake2));
@@ -260,14 +265,14 @@ private slots:
         const QColor greyed = capColour(blank, view, "Print Screen"); // Quake has none
         QVERIFY(free != greyed);
 
-        test::ChooseEntry(slotBox(Game::Quake, q1::Slot::Forward), KeyIndex("W"));
+        test::ChooseEntry(slotBox(Game::Quake, IndexOf(q1::Slot::Forward)), KeyIndex("W"));
         QTRY_VERIFY(paints.count > 0);
         QImage image = view->grab().toImage();
         const QColor controls = capColour(image, view, "W");
         QVERIFY(controls != free && controls != greyed);
         QVERIFY(view->toolTipText(PlaceOf("W")).contains(QStringLiteral("Walk forward: +forward")));
 
-        page(Game::Quake).setBinding(q1::Slot::ShowScores, KeyIndex("TAB"));
+        page<Game::Quake>().setBinding(q1::Slot::ShowScores, KeyIndex("TAB"));
         image = view->grab().toImage();
         QVERIFY(capColour(image, view, "TAB") != controls); // another pane, another colour
         QVERIFY(capColour(image, view, "TAB") != free);
@@ -279,7 +284,7 @@ private slots:
         QCOMPARE(capColour(image, view, "W"), free);
         QCOMPARE(capColour(image, view, "TAB"), free);
 
-        page(Game::Quake3).setBinding(q3::Slot::Attack, KeyIndex("Print Screen"));
+        page<Game::Quake3>().setBinding(q3::Slot::Attack, KeyIndex("Print Screen"));
         paints.count = 0;
         tabs()->setCurrentIndex(GameIndex(Game::Quake3));
         QTRY_VERIFY(paints.count > 0);
@@ -287,7 +292,7 @@ private slots:
         QCOMPARE(capColour(image, view, "Print Screen"), controls);
 
         // A key bound twice is marked: its edge is drawn in another colour.
-        page(Game::Quake3).setBinding(q3::Slot::Zoom, KeyIndex("Print Screen"));
+        page<Game::Quake3>().setBinding(q3::Slot::Zoom, KeyIndex("Print Screen"));
         image = view->grab().toImage();
         const QRectF cap = view->placeRect(PlaceOf("Print Screen"));
         const QRectF single = view->placeRect(PlaceOf("Mouse1"));
@@ -300,7 +305,7 @@ private slots:
         openShown();
         KeyboardMap* map = openMap();
         KeyboardMapView* view = map->view();
-        page(Game::Quake).setBinding(q1::Slot::Attack, KeyIndex("Mouse1"));
+        page<Game::Quake>().setBinding(q1::Slot::Attack, KeyIndex("Mouse1"));
         const QRectF mouse1 = view->placeRect(PlaceOf("Mouse1"));
         QHelpEvent hover(QEvent::ToolTip, mouse1.center().toPoint(),
                          view->mapToGlobal(mouse1.center().toPoint()));
@@ -356,7 +361,7 @@ private slots:
                 QVERIFY(view->rect().contains(view->placeRect(place).toAlignedRect()));
         }
         view->resize(640, 240);
-        page(Game::Quake).setBinding(q1::Slot::Attack, KeyIndex("Space"));
+        page<Game::Quake>().setBinding(q1::Slot::Attack, KeyIndex("Space"));
         const QImage one = view->picture(QSize(640, 240), 1);
         const QImage two = view->picture(QSize(640, 240), 2);
         QCOMPARE(two.size(), QSize(1280, 480));

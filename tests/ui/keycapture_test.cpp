@@ -5,6 +5,10 @@
 #include "gamepage.h"
 #include "keycapture.h"
 #include "mainwindow.h"
+#include "quakeids.h"
+#include "quake2ids.h"
+#include "halflifeids.h"
+#include "quake3ids.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,8 +63,8 @@ private:
     FakePrompter m_prompter;
     std::unique_ptr<MainWindow> m_window;
     const Game m_quake = Game::Quake;
-    const int m_attack = q1::Slot::Attack;
-    const int m_run = q1::Slot::Run;
+    const int m_attack = IndexOf(q1::Slot::Attack);
+    const int m_run = IndexOf(q1::Slot::Run);
 
     MainWindow* openShown() {
         m_prompter = FakePrompter();
@@ -124,7 +128,7 @@ private slots:
     void promptAsksForTheSlot() {
         openShown();
         const Game halfLife = Game::HalfLife;
-        const int strafe = hl::Slot::MoveRight;
+        const int strafe = IndexOf(hl::Slot::MoveRight);
         KeyCapturePrompt* prompt = m_window->gamePage(halfLife)->captureKey(strafe);
         QCOMPARE(prompt->windowTitle(), QStringLiteral("Press a Key"));
         QCOMPARE(prompt->promptText(),
@@ -144,7 +148,7 @@ private slots:
         QTest::keyClick(prompt, Qt::Key_Escape);
 
         // A caption without its colon is named as it is.
-        prompt = m_window->gamePage(m_quake)->captureKey(q1::Slot::StepRight);
+        prompt = m_window->gamePage(m_quake)->captureKey(IndexOf(q1::Slot::StepRight));
         QCOMPARE(prompt->promptText(),
                  QStringLiteral("Press the key or mouse button for Step Right. Esc cancels."));
     }
@@ -246,7 +250,7 @@ private slots:
     // The keys after the first 97: taken where the slot's game can bind them, a note where not.
     void addedKeysOnlyWhereTheGameBindsThem() {
         openShown();
-        const int attack = q2::Slot::Attack;
+        const int attack = IndexOf(q2::Slot::Attack);
         KeyCapturePrompt* prompt = m_window->gamePage(Game::Quake2)->captureKey(attack);
         QSignalSpy chosen(prompt, &KeyCapturePrompt::keyChosen);
         QTest::keyClick(prompt, Qt::Key_ScrollLock);
@@ -329,7 +333,7 @@ private slots:
         QFETCH(QString, attack);
         QFETCH(QString, team);
         openShown();
-        const int teamMessage = q1::Slot::TeamMessage; // the last slot, on another pane
+        const int teamMessage = IndexOf(q1::Slot::TeamMessage); // the last slot, on another pane
         quake().setBinding(m_attack, Entry(QStringLiteral("Mouse1")));
         quake().setBinding(m_run, Entry(QStringLiteral("Shift")));
         quake().setBinding(teamMessage, Entry(twoHolders ? QStringLiteral("Mouse1") : QStringLiteral("T")));
@@ -391,18 +395,18 @@ private slots:
     void wheelChangesOnlyAFocusedControl_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("pane");
-        QTest::newRow("binding slot") << "Combo_Q1Control(3)" << int(PaneControls);
-        QTest::newRow("list") << "Combo_Q1Color(0)" << int(PaneMultiplayer);
-        QTest::newRow("slider") << "Slider_Q1ScreenSize" << int(PaneOptions);
+        QTest::newRow("binding slot") << "Combo_Q1Control(3)" << int(Pane::Controls);
+        QTest::newRow("list") << "Combo_Q1Color(0)" << int(Pane::Multiplayer);
+        QTest::newRow("slider") << "Slider_Q1ScreenSize" << int(Pane::Options);
     }
     void wheelChangesOnlyAFocusedControl() {
         QFETCH(QString, control);
         QFETCH(int, pane);
         openShown();
-        m_window->gamePage(m_quake)->showPane(pane);
+        m_window->gamePage(m_quake)->showPane(static_cast<Pane>(pane));
         auto* widget = m_window->findChild<QWidget*>(control);
         QVERIFY(widget && widget->isVisible());
-        quake().setSlider(q1::ScreenSize, 60); // room to move either way
+        quake().setSlider(IndexOf(q1::ScreenSize), 60); // room to move either way
         const PageValues before = quake().values();
         const auto turn = [widget] {
             const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
@@ -448,7 +452,7 @@ private slots:
         openShown();
         const Game quake3 = Game::Quake3;
         m_window->findChild<QTabWidget*>(QStringLiteral("Tabstrip_Game"))->setCurrentIndex(GameIndex(quake3));
-        const int slot = q3::Slot::Attack;
+        const int slot = IndexOf(q3::Slot::Attack);
         QComboBox* box = slotBox(quake3, slot);
         box->setFocus();
         QVERIFY(box->hasFocus());
@@ -464,7 +468,7 @@ private slots:
         // Only the slot with the focus: Ctrl+K elsewhere opens nothing.
         auto* name = m_window->findChild<QWidget*>(QStringLiteral("Txt_Q3Menu(0)"));
         QVERIFY(name);
-        m_window->gamePage(quake3)->showPane(PaneMultiplayer);
+        m_window->gamePage(quake3)->showPane(Pane::Multiplayer);
         name->setFocus();
         QTest::keyClick(name, Qt::Key_K, Qt::ControlModifier);
         QVERIFY(!OpenPrompt());

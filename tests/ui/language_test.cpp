@@ -9,6 +9,7 @@
 #include "mainwindow.h"
 #include "harness.h"
 #include "writer.h"
+#include "quakeids.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -133,7 +134,7 @@ private slots:
             // A caption widened into free room never runs into another control.
             for (int p = 0; p < page->paneCount(); ++p) {
                 const QList<QWidget*> children =
-                    page->pane(p)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+                    page->pane(static_cast<Pane>(p))->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
                 for (QWidget* a : children) {
                     const QVariant placed = a->property("placedWidth");
                     if (!placed.isValid()) continue;
@@ -222,7 +223,7 @@ private slots:
     void theKeyPromptIsAnnounced() {
         UseLanguage(QLocale(QStringLiteral("fr")));
         MainWindow* w = OpenShownMainWindow(m_window, m_prompter);
-        KeyCapturePrompt* prompt = w->gamePage(Game::Quake)->captureKey(q1::Slot::Jump);
+        KeyCapturePrompt* prompt = w->gamePage(Game::Quake)->captureKey(IndexOf(q1::Slot::Jump));
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(prompt);
         QCOMPARE(node->role(), QAccessible::Dialog);
         QCOMPARE(node->text(QAccessible::Name), QStringLiteral("Appuyer sur une touche"));

@@ -10,6 +10,9 @@
 #include "startup.h"
 #include "twips.h"
 #include "unprivileged.h"
+#include "quakeids.h"
+#include "quake2ids.h"
+#include "halflifeids.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -340,7 +343,7 @@ private slots:
         MainWindow* w = open(program.path());
         QVERIFY(m_prompter.messages.empty());
         QVERIFY(w->pages().duplicateRuleActive);
-        QCOMPARE(w->pages().page(Game::Quake2).binding(q2::Slot::Attack),
+        QCOMPARE(w->pages().page<Game::Quake2>().binding(q2::Slot::Attack),
                  kNoSelection); // an unreadable file applies nothing
     }
 
@@ -359,7 +362,7 @@ private slots:
         QCOMPARE(Find<QComboBox>(m_window.get(), "Combo_Q3Control(33)")->currentText(), QStringLiteral("0"));
         QVERIFY(Find<QComboBox>(m_window.get(), "Combo_Q2Control(0)")
                     ->isVisibleTo(m_window->gamePage(Game::Quake2)));
-        m_window->gamePage(Game::Quake2)->showPane(1);
+        m_window->gamePage(Game::Quake2)->showPane(Pane::Multiplayer);
         m_window->findChild<QTabWidget*>(QStringLiteral("Tabstrip_Game"))->setCurrentIndex(1);
         QTRY_VERIFY(Find<QComboBox>(m_window.get(), "Combo_Q2Model")->isVisible());
     }
@@ -368,12 +371,12 @@ private slots:
         MainWindow* w = open();
         GamePage* quake2 = w->gamePage(Game::Quake2);
         Find<QPushButton>(w, "Cmd_Q2Menu(3)")->click();
-        QCOMPARE(quake2->currentPane(), 3);
+        QCOMPARE(quake2->currentPane(), Pane::Alias);
         QVERIFY(Find<QPlainTextEdit>(w, "Txt_Q2Alias")->isVisibleTo(quake2));
         QVERIFY(!Find<QPushButton>(w, "Cmd_Q2Menu(3)")->isEnabled());
         QVERIFY(Find<QPushButton>(w, "Cmd_Q2Menu(0)")->isEnabled());
         QVERIFY(!Find<QGroupBox>(w, "Frame_Q2Menu(0)")->isVisibleTo(quake2));
-        QCOMPARE(w->gamePage(Game::Quake)->currentPane(), 0);
+        QCOMPARE(w->gamePage(Game::Quake)->currentPane(), Pane::Controls);
         QVERIFY(Find<QGroupBox>(w, "Frame_Q1Menu(0)")->isVisibleTo(w->gamePage(Game::Quake)));
         QCOMPARE(Find<QPushButton>(w, "Cmd_Q3Menu(1)")->text(), QStringLiteral("Misc"));
         QCOMPARE(Find<QPushButton>(w, "Cmd_HlMenu(1)")->text(), QStringLiteral("Multiplay"));
@@ -442,7 +445,7 @@ private slots:
         for (QWidget* p = target->parentWidget(); p; p = p->parentWidget()) {
             if (auto* pane = qobject_cast<QGroupBox*>(p); pane && w->gamePage(Game::Quake)->isAncestorOf(pane)) {
                 const int index = pane->objectName().section(QLatin1Char('('), 1).chopped(1).toInt();
-                w->gamePage(Game::Quake)->showPane(index);
+                w->gamePage(Game::Quake)->showPane(static_cast<Pane>(index));
             }
         }
         target->setFocus();
@@ -530,7 +533,7 @@ private slots:
 
     void leavingASlotWithAKeyUsedElsewhereClearsIt() {
         MainWindow* w = openShown();
-        GameSettings& quake = w->pages().page(Game::Quake);
+        auto& quake = w->pages().page<Game::Quake>();
         quake.setBinding(q1::Slot::Attack, 1); // "Attack:" on Mouse1
         auto* run = Find<QComboBox>(w, "Combo_Q1Control(7)");
         ChooseEntry(run, 1);
@@ -549,7 +552,7 @@ private slots:
         MainWindow* w = openShown();
         w->findChild<QTabWidget*>(QStringLiteral("Tabstrip_Game"))
             ->setCurrentIndex(GameIndex(Game::HalfLife));
-        GameSettings& hl = w->pages().page(Game::HalfLife);
+        auto& hl = w->pages().page<Game::HalfLife>();
         auto* box = Find<QComboBox>(w, "Combo_HlControl(0)");
         ChooseEntry(box, box->findText(QStringLiteral("Scroll Lock")));
         QCOMPARE(hl.binding(hl::Slot::Forward), KeyIndex("Scroll Lock"));
@@ -562,7 +565,7 @@ private slots:
 
     void leavingASlotWhoseKeyTwoOthersHoldWarnsTwice() {
         MainWindow* w = openShown();
-        GameSettings& q2 = w->pages().page(Game::Quake2);
+        auto& q2 = w->pages().page<Game::Quake2>();
         w->findChild<QTabWidget*>(QStringLiteral("Tabstrip_Game"))->setCurrentIndex(1);
         q2.setBinding(q2::Slot::Attack, 11); // a duplicate left by loaded defaults
         q2.setBinding(q2::Slot::HelpComputer, 11);
@@ -580,7 +583,7 @@ private slots:
         QTemporaryDir program;
         WriteFile(program.path() + QStringLiteral("/Numeric.q_1"), QuakeNumeric(22));
         MainWindow* w = openShown(program.path());
-        const GameSettings& quake = w->pages().page(Game::Quake);
+        const auto& quake = w->pages().page<Game::Quake>();
         QCOMPARE(quake.binding(q1::Slot::Run), 22);
         auto* run = Find<QComboBox>(w, "Combo_Q1Control(7)");
         run->setFocus(Qt::MouseFocusReason);
@@ -633,8 +636,8 @@ private slots:
 
     void widgetsFollowThePage() {
         MainWindow* w = open();
-        GameSettings& quake = w->pages().page(Game::Quake);
-        GameSettings& q2 = w->pages().page(Game::Quake2);
+        auto& quake = w->pages().page<Game::Quake>();
+        auto& q2 = w->pages().page<Game::Quake2>();
         auto* skins = Find<QComboBox>(w, "Combo_Q2Skin");
 
         // The user's choice of model refills the skins and picks the first.
@@ -710,7 +713,7 @@ private slots:
         MainWindow* w = openShown();
         const Game g = *GameAtIndex(game);
         Find<QTabWidget>(w, "Tabstrip_Game")->setCurrentIndex(game);
-        w->gamePage(g)->showPane(PaneMultiplayer);
+        w->gamePage(g)->showPane(Pane::Multiplayer);
         auto* edit = w->findChild<QLineEdit*>(box);
         GameSettings& page = w->pages().page(g);
         const int s = SettingIndex(page, box);
@@ -781,10 +784,10 @@ private slots:
         QTest::addColumn<int>("pane");
         QTest::addColumn<QString>("list");
         QTest::addColumn<int>("entry");
-        QTest::newRow("key list at (none)") << Game::Quake << int(PaneControls) << "Combo_Q1Control(3)" << 0;
-        QTest::newRow("key list halfway") << Game::Quake << int(PaneControls) << "Combo_Q1Control(12)" << 50;
-        QTest::newRow("key list at its end") << Game::HalfLife << int(PaneControls) << "Combo_HlControl(9)" << 96;
-        QTest::newRow("player models") << Game::Quake3 << int(PaneMultiplayer) << "Combo_Q3Model" << 80;
+        QTest::newRow("key list at (none)") << Game::Quake << int(Pane::Controls) << "Combo_Q1Control(3)" << 0;
+        QTest::newRow("key list halfway") << Game::Quake << int(Pane::Controls) << "Combo_Q1Control(12)" << 50;
+        QTest::newRow("key list at its end") << Game::HalfLife << int(Pane::Controls) << "Combo_HlControl(9)" << 96;
+        QTest::newRow("player models") << Game::Quake3 << int(Pane::Multiplayer) << "Combo_Q3Model" << 80;
     }
     void longListsOpenTwentyRowsAtTheCurrentEntry() {
         QFETCH(Game, game);
@@ -793,7 +796,7 @@ private slots:
         QFETCH(int, entry);
         MainWindow* w = openShown();
         w->findChild<QTabWidget*>(QStringLiteral("Tabstrip_Game"))->setCurrentIndex(GameIndex(game));
-        w->gamePage(game)->showPane(pane);
+        w->gamePage(game)->showPane(static_cast<Pane>(pane));
         auto* box = w->findChild<QComboBox*>(list);
         box->setCurrentIndex(entry);
         QTRY_VERIFY(box->isVisible());
@@ -861,10 +864,10 @@ private slots:
 
     void tabGoesDownEachPaneLeftColumnFirst_data() {
         QTest::addColumn<Game>("game");
-        QTest::addColumn<int>("pane");
+        QTest::addColumn<Pane>("pane");
         QTest::addColumn<QStringList>("order");
         // "Name(a-b)" stands for Name(a), Name(a+1) ... Name(b).
-        const auto row = [](Game game, int pane, const char* order) {
+        const auto row = [](Game game, Pane pane, const char* order) {
             QStringList names;
             for (const QString& item : QString::fromLatin1(order).split(QLatin1Char(' '))) {
                 const QRegularExpressionMatch range =
@@ -876,50 +879,50 @@ private slots:
                 for (int i = range.captured(2).toInt(); i <= range.captured(3).toInt(); ++i)
                     names << QStringLiteral("%1(%2)").arg(range.captured(1)).arg(i);
             }
-            QTest::addRow("%s pane %d", GameDefOf(game).word, pane) << game << pane << names;
+            QTest::addRow("%s pane %d", GameDefOf(game).word, PaneIndex(pane)) << game << pane << names;
         };
-        row(Game::Quake, PaneControls, "Combo_Q1Control(0-17)");
-        row(Game::Quake, PaneMultiplayer, "Txt_Q1Menu(0-1) Combo_Q1Color(0-1) Combo_Q1Control(18-20)");
-        row(Game::Quake, PaneOptions,
+        row(Game::Quake, Pane::Controls, "Combo_Q1Control(0-17)");
+        row(Game::Quake, Pane::Multiplayer, "Txt_Q1Menu(0-1) Combo_Q1Color(0-1) Combo_Q1Control(18-20)");
+        row(Game::Quake, Pane::Options,
             "Slider_Q1ScreenSize Slider_Q1Brightness Slider_Q1MouseSpeed Slider_Q1CdMusicVolume "
             "Slider_Q1Volume Check_Q1AllwaysRun Check_Q1InvertMouse Check_Q1Lookspring Check_Q1Lookstrafe "
             "Check_Q1Crosshair Check_Q1MouseLook");
-        row(Game::Quake, PaneAlias, "Txt_Q1Alias");
-        row(Game::Quake2, PaneControls, "Combo_Q2Control(0-22)");
-        row(Game::Quake2, PaneMultiplayer,
+        row(Game::Quake, Pane::Alias, "Txt_Q1Alias");
+        row(Game::Quake2, Pane::Controls, "Combo_Q2Control(0-22)");
+        row(Game::Quake2, Pane::Multiplayer,
             "Txt_Q2Menu(0-1) Combo_Q2Model Combo_Q2Skin Combo_Q2Handness Combo_Q2Control(23-25) "
             "Txt_Q2Server(0-8)");
-        row(Game::Quake2, PaneOptions,
+        row(Game::Quake2, Pane::Options,
             "Slider_Q2EffectsVolume Slider_Q2MouseSpeed Combo_Q2Crosshair Check_Q2AllwaysRun "
             "Check_Q2Lookspring Check_Q2Lookstrafe Check_Q2FreeLook Check_Q2CdMusic Check_Q2InvertMouse "
             "Check_Q2UseJoystick");
-        row(Game::Quake2, PaneAlias, "Txt_Q2Alias");
+        row(Game::Quake2, Pane::Alias, "Txt_Q2Alias");
         // Each controls page ends with its one usable paging button.
-        row(Game::HalfLife, PaneControls, "Combo_HlControl(0-19) Cmd_HlControls(0)");
-        row(Game::HalfLife, PaneControls2, "Combo_HlControl(20-38) Cmd_HlControls(3)");
-        row(Game::HalfLife, PaneMultiplayer, "Txt_HlPlayerName Txt_HlMultiplayerdecallimit Combo_HlPlayerModel");
-        row(Game::HalfLife, PaneOptions,
+        row(Game::HalfLife, Pane::Controls, "Combo_HlControl(0-19) Cmd_HlControls(0)");
+        row(Game::HalfLife, Pane::Controls2, "Combo_HlControl(20-38) Cmd_HlControls(3)");
+        row(Game::HalfLife, Pane::Multiplayer, "Txt_HlPlayerName Txt_HlMultiplayerdecallimit Combo_HlPlayerModel");
+        row(Game::HalfLife, Pane::Options,
             "Check_HlCrosshair Check_HlReverseMouse Check_HlMouseLook Check_HlLookSpring Check_HlLookstrafe "
             "Check_HlMouseFilter Check_HlJoystick Check_HlJoystickLook Check_HlAutoaim "
             "Slider_HlMouseSensitivity");
-        row(Game::HalfLife, PaneAlias, "Txt_HlAlias");
-        row(Game::Quake3, PaneControls, "Combo_Q3Control(0-16)");
-        row(Game::Quake3, PaneMultiplayer, "Combo_Q3Control(17-23) Combo_Q3Model Txt_Q3Menu(0-1) Slider_Q3Handicap");
-        row(Game::Quake3, PaneOptions,
+        row(Game::HalfLife, Pane::Alias, "Txt_HlAlias");
+        row(Game::Quake3, Pane::Controls, "Combo_Q3Control(0-16)");
+        row(Game::Quake3, Pane::Multiplayer, "Combo_Q3Control(17-23) Combo_Q3Model Txt_Q3Menu(0-1) Slider_Q3Handicap");
+        row(Game::Quake3, Pane::Options,
             "Combo_Q3Control(24-33) Check_Q3AllwaysRun Check_Q3SmoothMouse Check_Q3InvertMouse "
             "Check_Q3Joystick Check_Q3Autoswitch Slider_Q3MouseSpeed Slider_Q3Joysticktreshold "
             "Slider_Q3Crosshair");
-        row(Game::Quake3, PaneAlias, "Txt_Q3Alias");
+        row(Game::Quake3, Pane::Alias, "Txt_Q3Alias");
     }
     void tabGoesDownEachPaneLeftColumnFirst() {
         QFETCH(Game, game);
-        QFETCH(int, pane);
+        QFETCH(Pane, pane);
         QFETCH(QStringList, order);
         MainWindow* w = openShown();
         w->findChild<QTabWidget*>(QStringLiteral("Tabstrip_Game"))->setCurrentIndex(GameIndex(game));
         GamePage* page = w->gamePage(game);
-        page->showPane(pane == PaneControls2 ? PaneControls : pane);
-        if (pane == PaneControls2) page->turnControlsPage(0);
+        page->showPane(pane == Pane::Controls2 ? Pane::Controls : pane);
+        if (pane == Pane::Controls2) page->turnControlsPage(0);
         QTRY_VERIFY(page->pane(pane)->isVisible());
 
         // Real Tab presses from the first control until the focus leaves the pane.

@@ -4,6 +4,7 @@
 #include "harness.h"
 #include "gamefolders.h"
 #include "writer.h"
+#include "halflifeids.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -77,7 +78,7 @@ void SaveAsTest::writesCurrentGame() {
 
     Harness h;
     h.current = kHalfLife;
-    h.pages.page(kHalfLife).setText(hl::PlayerName, QStringLiteral("Gordon"));
+    h.pages.page(kHalfLife).setText(IndexOf(hl::PlayerName), QStringLiteral("Gordon"));
     const QString path = name.isEmpty() ? QString() : h.path(name);
     if (!existing.isEmpty()) Harness::write(h.path(existing), "old");
     h.prompter.fileAnswers.push_back({path, name});

@@ -3,6 +3,8 @@
 #include "commands.h"
 #include "defaults.h"
 #include "harness.h"
+#include "pagerules.h"
+#include "quakeids.h"
 
 #include <QPushButton>
 #include <QtTest>

@@ -5,6 +5,7 @@
 #include "paths.h"
 #include "savetogame.h"
 #include "writer.h"
+#include "quake2ids.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -82,7 +83,7 @@ void SaveToGameTest::init() {
 void SaveToGameTest::savesIntoTheFolderKeepsTheOldAndRemembers() {
     Harness h;
     Folders folders;
-    h.pages.page(kGame).setText(q2::PlayerName, QStringLiteral("Bitterman"));
+    h.pages.page(kGame).setText(IndexOf(q2::PlayerName), QStringLiteral("Bitterman"));
     const QByteArray config = GameConfigText(h.pages.page(kGame));
     Harness::write(folders.game + QStringLiteral("/autoexec.cfg"), "old\r\n");
 

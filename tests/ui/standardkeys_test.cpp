@@ -6,6 +6,8 @@
 #include "layouts.h"
 #include "mainwindow.h"
 #include "snippets.h"
+#include "quake2ids.h"
+#include "quake3ids.h"
 
 #include <QAction>
 #include <QApplication>
@@ -185,7 +187,7 @@ private slots:
         WidgetPrompter prompter;
         MainWindow* w = openShown(prompter);
         selectTab(Game::Quake2);
-        GameSettings& page = w->pages().page(Game::Quake2);
+        auto& page = w->pages().page<Game::Quake2>();
         const PageValues before = page.values();
         auto* action = w->findChild<QAction*>(QStringLiteral("mnu_edit_standard_keys"));
 
@@ -200,7 +202,7 @@ private slots:
         BoxAnswer ok;
         ok.arm(QMessageBox::Ok);
         action->trigger();
-        QCOMPARE(page.binding(q2::Slot::Forward), StandardKeyFor(Game::Quake2, q2::Slot::Forward));
+        QCOMPARE(page.binding(IndexOf(q2::Slot::Forward)), StandardKeyFor(Game::Quake2, IndexOf(q2::Slot::Forward)));
         QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("Combo_Q2Control(2)"))->currentText(),
                  QStringLiteral("W"));
     }
@@ -210,7 +212,7 @@ private slots:
         openEditMenu();
         QVERIFY(!snippetMenu()->isEnabled());
 
-        w->gamePage(Game::Quake)->showPane(PaneAlias);
+        w->gamePage(Game::Quake)->showPane(Pane::Alias);
         openEditMenu();
         QVERIFY(snippetMenu()->isEnabled());
         QCOMPARE(Texts(snippetMenu()->actions()), Descriptions(Game::Quake));
@@ -218,7 +220,7 @@ private slots:
         selectTab(Game::Quake3);
         openEditMenu();
         QVERIFY(!snippetMenu()->isEnabled());
-        w->gamePage(Game::Quake3)->showPane(PaneAlias);
+        w->gamePage(Game::Quake3)->showPane(Pane::Alias);
         openEditMenu();
         QVERIFY(snippetMenu()->isEnabled());
         QCOMPARE(Texts(snippetMenu()->actions()), Descriptions(Game::Quake3));
@@ -232,12 +234,12 @@ private slots:
         const QString snippet = SnippetText(SnippetsOf(Game::Quake3)[1]);
         const QString expected = QStringLiteral("//Alias\n") + snippet;
         QCOMPARE(box->toPlainText(), expected);
-        QCOMPARE(w->pages().page(Game::Quake3).text(q3::Alias), expected);
+        QCOMPARE(w->pages().page<Game::Quake3>().text(q3::Alias), expected);
         QCOMPARE(box->textCursor().position(), 8 + static_cast<int>(snippet.size()));
         box->undo();
-        QCOMPARE(w->pages().page(Game::Quake3).text(q3::Alias), QStringLiteral("//Alias"));
+        QCOMPARE(w->pages().page<Game::Quake3>().text(q3::Alias), QStringLiteral("//Alias"));
 
-        w->gamePage(Game::Quake3)->showPane(PaneOptions);
+        w->gamePage(Game::Quake3)->showPane(Pane::Options);
         openEditMenu();
         QVERIFY(!snippetMenu()->isEnabled());
     }
@@ -245,7 +247,7 @@ private slots:
     void aliasContextMenuOffersTheSnippets() {
         MainWindow* w = openShown(m_prompter);
         selectTab(Game::Quake2);
-        w->gamePage(Game::Quake2)->showPane(PaneAlias);
+        w->gamePage(Game::Quake2)->showPane(Pane::Alias);
         QPlainTextEdit* box = aliasBox(Game::Quake2);
         QVERIFY(box->isVisible());
         box->setFocus();
@@ -269,7 +271,7 @@ private slots:
         snippets->actions().last()->trigger();
         menu->close();
         const Snippet& demo = SnippetsOf(Game::Quake2).back();
-        QCOMPARE(w->pages().page(Game::Quake2).text(q2::Alias),
+        QCOMPARE(w->pages().page<Game::Quake2>().text(q2::Alias),
                  QStringLiteral("//Alias\n") + SnippetText(demo));
         QTRY_VERIFY(!QApplication::activePopupWidget());
     }

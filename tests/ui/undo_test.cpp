@@ -8,6 +8,9 @@
 #include "mainwindow.h"
 #include "undo.h"
 #include "harness.h"
+#include "quakeids.h"
+#include "quake2ids.h"
+#include "quake3ids.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,6 +70,7 @@ private:
         return test::OpenShownMainWindow(m_window, m_prompter, m_appFolder.path());
     }
     GameSettings& page(Game game) { return m_window->pages().page(game); }
+    template <Game G> Page<G>& page() { return m_window->pages().page<G>(); }
     template <class W> W* find(const QString& name) {
         W* widget = m_window->findChild<W*>(name);
         if (!widget) qWarning("no %s", qPrintable(name));
@@ -123,7 +127,7 @@ private slots:
 };
 
 void UndoTest::prepare(Change change) {
-    GameSettings& quake = page(Game::Quake);
+    auto& quake = page<Game::Quake>();
     switch (change) {
     case Change::DuplicateRule:
     case Change::HeldKeySwapped:
@@ -151,13 +155,13 @@ void UndoTest::prepare(Change change) {
         break;
     }
     case Change::ApplyToAll:
-        page(Game::Quake2).setText(q2::PlayerName, QStringLiteral("Across"));
-        page(Game::Quake2).setBinding(q2::Slot::Attack, Entry("Mouse1"));
+        page<Game::Quake2>().setText(q2::PlayerName, QStringLiteral("Across"));
+        page<Game::Quake2>().setBinding(q2::Slot::Attack, Entry("Mouse1"));
         break;
     case Change::FollowingList:
         selectTab(Game::Quake2);
-        page(Game::Quake2).setListPosition(q2::Model, 0);
-        page(Game::Quake2).setListPosition(q2::Skin, 4);
+        page<Game::Quake2>().setListPosition(q2::Model, 0);
+        page<Game::Quake2>().setListPosition(q2::Skin, 4);
         break;
     default:
         break;
@@ -168,42 +172,42 @@ void UndoTest::make(Change change) {
     GamePage* quakePage = m_window->gamePage(Game::Quake);
     switch (change) {
     case Change::Slot:
-        test::ChooseEntry(slotBox(Game::Quake, q1::Slot::Forward), Entry("W"));
+        test::ChooseEntry(slotBox(Game::Quake, IndexOf(q1::Slot::Forward)), Entry("W"));
         break;
     case Change::Text: {
-        quakePage->showPane(PaneMultiplayer);
-        auto* name = control<QLineEdit>(Game::Quake, q1::PlayerName);
+        quakePage->showPane(Pane::Multiplayer);
+        auto* name = control<QLineEdit>(Game::Quake, IndexOf(q1::PlayerName));
         name->setFocus();
         name->selectAll();
         QTest::keyClicks(name, QStringLiteral("Ranger"));
         break;
     }
     case Change::List:
-        quakePage->showPane(PaneMultiplayer);
-        test::ChooseEntry(control<QComboBox>(Game::Quake, q1::ShirtColor), 5);
+        quakePage->showPane(Pane::Multiplayer);
+        test::ChooseEntry(control<QComboBox>(Game::Quake, IndexOf(q1::ShirtColor)), 5);
         break;
     case Change::FollowingList: {
         // The model's choice refills the skins and selects the first.
-        m_window->gamePage(Game::Quake2)->showPane(PaneMultiplayer);
-        test::ChooseEntry(control<QComboBox>(Game::Quake2, q2::Model), 2);
-        QCOMPARE(page(Game::Quake2).listPosition(q2::Skin), 0);
+        m_window->gamePage(Game::Quake2)->showPane(Pane::Multiplayer);
+        test::ChooseEntry(control<QComboBox>(Game::Quake2, IndexOf(q2::Model)), 2);
+        QCOMPARE(page<Game::Quake2>().listPosition(q2::Skin), 0);
         break;
     }
     case Change::Check:
-        quakePage->showPane(PaneOptions);
-        QTest::mouseClick(control<QCheckBox>(Game::Quake, q1::AllwaysRun), Qt::LeftButton, {}, QPoint(5, 5));
+        quakePage->showPane(Pane::Options);
+        QTest::mouseClick(control<QCheckBox>(Game::Quake, IndexOf(q1::AllwaysRun)), Qt::LeftButton, {}, QPoint(5, 5));
         break;
     case Change::Slider: {
-        quakePage->showPane(PaneOptions);
-        auto* slider = control<QSlider>(Game::Quake, q1::Volume);
+        quakePage->showPane(Pane::Options);
+        auto* slider = control<QSlider>(Game::Quake, IndexOf(q1::Volume));
         slider->setFocus();
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(slider, Qt::Key_Right);
         break;
     }
     case Change::Alias: {
-        quakePage->showPane(PaneAlias);
-        auto* alias = control<QPlainTextEdit>(Game::Quake, q1::Alias);
+        quakePage->showPane(Pane::Alias);
+        auto* alias = control<QPlainTextEdit>(Game::Quake, IndexOf(q1::Alias));
         alias->setFocus();
         alias->moveCursor(QTextCursor::End);
         QTest::keyClick(alias, Qt::Key_Return);
@@ -212,19 +216,19 @@ void UndoTest::make(Change change) {
     }
     case Change::DuplicateRule: {
         // Run takes Attack's key from its list; leaving the slot sends it to "(none)".
-        QComboBox* run = slotBox(Game::Quake, q1::Slot::Run);
+        QComboBox* run = slotBox(Game::Quake, IndexOf(q1::Slot::Run));
         test::ChooseEntry(run, Entry("Mouse1"));
         QTest::keyClick(run, Qt::Key_Tab);
         QCOMPARE(m_prompter.messages.size(), size_t(1));
-        QCOMPARE(page(Game::Quake).binding(q1::Slot::Run), kKeyNoneEntry);
+        QCOMPARE(page<Game::Quake>().binding(q1::Slot::Run), kKeyNoneEntry);
         break;
     }
     case Change::HeldKeySwapped: {
-        KeyCapturePrompt* prompt = quakePage->captureKey(q1::Slot::Run);
+        KeyCapturePrompt* prompt = quakePage->captureKey(IndexOf(q1::Slot::Run));
         QTest::mouseClick(prompt, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseClick(prompt->findChild<QPushButton*>(QStringLiteral("Cmd_PressAKey(0)")),
                           Qt::LeftButton);
-        QCOMPARE(page(Game::Quake).binding(q1::Slot::Attack), Entry("Shift"));
+        QCOMPARE(page<Game::Quake>().binding(q1::Slot::Attack), Entry("Shift"));
         break;
     }
     case Change::Reset:
@@ -304,24 +308,24 @@ void UndoTest::everyKindOfChangeIsOneStep() {
     // The widgets show the page as it is again.
     switch (change) {
     case Change::Text:
-        QCOMPARE(control<QLineEdit>(Game::Quake, q1::PlayerName)->text(), page(game).text(q1::PlayerName));
+        QCOMPARE(control<QLineEdit>(Game::Quake, IndexOf(q1::PlayerName))->text(), page(game).text(IndexOf(q1::PlayerName)));
         break;
     case Change::Alias:
-        QCOMPARE(control<QPlainTextEdit>(Game::Quake, q1::Alias)->toPlainText(), page(game).text(q1::Alias));
+        QCOMPARE(control<QPlainTextEdit>(Game::Quake, IndexOf(q1::Alias))->toPlainText(), page(game).text(IndexOf(q1::Alias)));
         break;
     case Change::Slider:
-        QCOMPARE(control<QSlider>(Game::Quake, q1::Volume)->value(), page(game).sliderPosition(q1::Volume));
-        QCOMPARE(find<QLineEdit>(QStringLiteral("Lbl_Q1Volume"))->text(), page(game).sliderLabel(q1::Volume));
+        QCOMPARE(control<QSlider>(Game::Quake, IndexOf(q1::Volume))->value(), page(game).sliderPosition(IndexOf(q1::Volume)));
+        QCOMPARE(find<QLineEdit>(QStringLiteral("Lbl_Q1Volume"))->text(), page(game).sliderLabel(IndexOf(q1::Volume)));
         break;
     case Change::FollowingList:
-        QCOMPARE(control<QComboBox>(Game::Quake2, q2::Skin)->currentText(), page(game).listText(q2::Skin));
-        QCOMPARE(control<QComboBox>(Game::Quake2, q2::Skin)->count(),
-                 page(game).listEntries(q2::Skin).size());
+        QCOMPARE(control<QComboBox>(Game::Quake2, IndexOf(q2::Skin))->currentText(), page(game).listText(IndexOf(q2::Skin)));
+        QCOMPARE(control<QComboBox>(Game::Quake2, IndexOf(q2::Skin))->count(),
+                 page(game).listEntries(IndexOf(q2::Skin)).size());
         break;
     default:
-        QCOMPARE(slotBox(Game::Quake, q1::Slot::Run)->currentIndex(), page(game).binding(q1::Slot::Run));
-        QCOMPARE(slotBox(Game::Quake, q1::Slot::Forward)->currentIndex(),
-                 page(game).binding(q1::Slot::Forward));
+        QCOMPARE(slotBox(Game::Quake, IndexOf(q1::Slot::Run))->currentIndex(), page(game).binding(IndexOf(q1::Slot::Run)));
+        QCOMPARE(slotBox(Game::Quake, IndexOf(q1::Slot::Forward))->currentIndex(),
+                 page(game).binding(IndexOf(q1::Slot::Forward)));
         break;
     }
 }
@@ -329,37 +333,37 @@ void UndoTest::everyKindOfChangeIsOneStep() {
 // Typing into a box, leaving it and typing there again are two steps; one box's stretch of typing is one.
 void UndoTest::editsEndWhenTheControlLosesTheFocus() {
     openShown();
-    m_window->gamePage(Game::Quake)->showPane(PaneMultiplayer);
-    auto* name = control<QLineEdit>(Game::Quake, q1::PlayerName);
-    auto* host = control<QLineEdit>(Game::Quake, q1::HostName);
+    m_window->gamePage(Game::Quake)->showPane(Pane::Multiplayer);
+    auto* name = control<QLineEdit>(Game::Quake, IndexOf(q1::PlayerName));
+    auto* host = control<QLineEdit>(Game::Quake, IndexOf(q1::HostName));
     for (const char* text : {"Ran", "ger"}) {
         name->setFocus();
         name->end(false);
         QTest::keyClicks(name, QLatin1String(text));
         host->setFocus();
     }
-    QCOMPARE(page(Game::Quake).text(q1::PlayerName), QStringLiteral("(none)Ranger"));
+    QCOMPARE(page<Game::Quake>().text(q1::PlayerName), QStringLiteral("(none)Ranger"));
     press(QKeySequence::Undo);
-    QCOMPARE(page(Game::Quake).text(q1::PlayerName), QStringLiteral("(none)Ran"));
+    QCOMPARE(page<Game::Quake>().text(q1::PlayerName), QStringLiteral("(none)Ran"));
     press(QKeySequence::Undo);
-    QCOMPARE(page(Game::Quake).text(q1::PlayerName), QStringLiteral("(none)"));
+    QCOMPARE(page<Game::Quake>().text(q1::PlayerName), QStringLiteral("(none)"));
 }
 
 void UndoTest::undoFollowsTheSelectedTab() {
     openShown();
     auto* undo = find<QAction>(QStringLiteral("mnu_edit_undo"));
     QVERIFY(!undo->isEnabled());
-    page(Game::Quake).setText(q1::HostName, QStringLiteral("lan"));
+    page<Game::Quake>().setText(q1::HostName, QStringLiteral("lan"));
     QVERIFY(undo->isEnabled());
 
     selectTab(Game::Quake3);
     QVERIFY(!undo->isEnabled());
     press(QKeySequence::Undo);
-    QCOMPARE(page(Game::Quake).text(q1::HostName), QStringLiteral("lan"));
+    QCOMPARE(page<Game::Quake>().text(q1::HostName), QStringLiteral("lan"));
 
     selectTab(Game::Quake);
     press(QKeySequence::Undo);
-    QCOMPARE(page(Game::Quake).text(q1::HostName), QStringLiteral("(none)"));
+    QCOMPARE(page<Game::Quake>().text(q1::HostName), QStringLiteral("(none)"));
     QVERIFY(!undo->isEnabled());
     QVERIFY(find<QAction>(QStringLiteral("mnu_edit_redo"))->isEnabled());
 
@@ -374,8 +378,8 @@ void UndoTest::undoFollowsTheSelectedTab() {
 // the step, and undoing it on one leaves the other as it is.
 void UndoTest::aCommandOnSeveralPagesIsAStepOnEach() {
     openShown();
-    page(Game::Quake).setText(q1::PlayerName, QStringLiteral("Ranger"));
-    page(Game::Quake3).setBinding(q3::Slot::Gauntlet, kKeyNoneEntry);
+    page<Game::Quake>().setText(q1::PlayerName, QStringLiteral("Ranger"));
+    page<Game::Quake3>().setBinding(q3::Slot::Gauntlet, kKeyNoneEntry);
     const PageValues quake3Before = page(Game::Quake3).values();
     UndoHistory& history = m_window->history();
     const int quake3Steps = history.stack(Game::Quake3)->count();
@@ -383,7 +387,7 @@ void UndoTest::aCommandOnSeveralPagesIsAStepOnEach() {
     trigger("mnu_edit_Reset");
     clickInDialog("Cmd_reset(0)");
     closeDialogs();
-    QCOMPARE(page(Game::Quake).text(q1::PlayerName), QStringLiteral("(none)"));
+    QCOMPARE(page<Game::Quake>().text(q1::PlayerName), QStringLiteral("(none)"));
     QVERIFY(page(Game::Quake3).values() != quake3Before);
     QCOMPARE(history.stack(Game::Quake3)->count(), quake3Steps + 1);
     QCOMPARE(history.stack(Game::Quake3)->undoText(), QStringLiteral("Reset Settings"));
@@ -391,7 +395,7 @@ void UndoTest::aCommandOnSeveralPagesIsAStepOnEach() {
     selectTab(Game::Quake3);
     press(QKeySequence::Undo);
     QVERIFY(page(Game::Quake3).values() == quake3Before);
-    QCOMPARE(page(Game::Quake).text(q1::PlayerName), QStringLiteral("(none)"));
+    QCOMPARE(page<Game::Quake>().text(q1::PlayerName), QStringLiteral("(none)"));
 }
 
 void UndoTest::menuItemsAndKeys() {

@@ -7,6 +7,10 @@
 #include "gamepage.h"
 #include "mainwindow.h"
 #include "harness.h"
+#include "quakeids.h"
+#include "quake2ids.h"
+#include "halflifeids.h"
+#include "quake3ids.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -49,6 +53,7 @@ private:
     }
     MainWindow* openShown() { return openShown(m_prompter); }
     GameSettings& page(Game game) { return m_window->pages().page(game); }
+    template <Game G> Page<G>& page() { return m_window->pages().page<G>(); }
     QString dataFile(const QString& name) const { return m_window->context().dataFolder + name; }
     void trigger(const char* action) { m_window->findChild<QAction*>(QLatin1String(action))->trigger(); }
     void selectTab(Game game) {
@@ -56,7 +61,7 @@ private:
     }
     // The user types a name into Quake's name box.
     void typeQuakeName(const QString& name) {
-        m_window->gamePage(Game::Quake)->showPane(PaneMultiplayer);
+        m_window->gamePage(Game::Quake)->showPane(Pane::Multiplayer);
         auto* box = m_window->findChild<QLineEdit*>(QStringLiteral("Txt_Q1Menu(1)"));
         box->setFocus();
         box->selectAll();
@@ -98,7 +103,7 @@ private slots:
         QFETCH(bool, byCloseBox);
         openShown();
         typeQuakeName(QStringLiteral("Ranger"));
-        page(Game::HalfLife).setBinding(hl::Slot::Jump, KeyIndex("Space"));
+        page<Game::HalfLife>().setBinding(hl::Slot::Jump, KeyIndex("Space"));
         const PageValues quake = page(Game::Quake).values();
         m_prompter.chooseAnswers = {answer};
 
@@ -122,7 +127,7 @@ private slots:
         if (answer == Save) {
             GamePages loaded;
             LoadGameDefaults(loaded.page(Game::Quake), m_window->context().dataFolder);
-            QCOMPARE(loaded.page(Game::Quake).text(q1::PlayerName), QStringLiteral("Ranger"));
+            QCOMPARE(loaded.page<Game::Quake>().text(q1::PlayerName), QStringLiteral("Ranger"));
         }
     }
 
@@ -154,7 +159,7 @@ private slots:
             QWidget* dialog = QApplication::activeWindow();
             dialog->findChild<QAbstractButton*>(QStringLiteral("Check_Remove(0)"))->setChecked(true);
             dialog->findChild<QPushButton*>(QStringLiteral("Cmd_Remove(0)"))->click();
-            QCOMPARE(page(Game::Quake).text(q1::PlayerName), QStringLiteral("(none)"));
+            QCOMPARE(page<Game::Quake>().text(q1::PlayerName), QStringLiteral("(none)"));
         } else if (how == QLatin1String("undo")) {
             QTest::keySequence(QApplication::focusWidget(), QKeySequence::Undo);
         } else {
@@ -165,7 +170,7 @@ private slots:
         QCOMPARE(m_prompter.messages.size(), size_t(0));
 
         // Another game's change is still asked about, and only it.
-        page(Game::Quake3).setText(q3::PlayerName, QStringLiteral("Sarge"));
+        page<Game::Quake3>().setText(q3::PlayerName, QStringLiteral("Sarge"));
         trigger("mnu_file_exit");
         QCOMPARE(m_prompter.messages.size(), size_t(1));
         QVERIFY2(m_prompter.messages[0].text.startsWith(
@@ -191,8 +196,8 @@ private slots:
         openShown();
         selectTab(Game::Quake2);
         // Another page's change is not this import's business.
-        page(Game::Quake).setText(q1::PlayerName, QStringLiteral("Ranger"));
-        if (changed) page(Game::Quake2).setText(q2::PlayerName, QStringLiteral("Grunt"));
+        page<Game::Quake>().setText(q1::PlayerName, QStringLiteral("Ranger"));
+        if (changed) page<Game::Quake2>().setText(q2::PlayerName, QStringLiteral("Grunt"));
         const PageValues before = page(Game::Quake2).values();
         const QString path = QDir(m_appFolder->path()).filePath(QStringLiteral("in.cfg"));
         QFile file(path);
@@ -214,7 +219,7 @@ private slots:
         if (answer == Cancel)
             QVERIFY(page(Game::Quake2).values() == before);
         else
-            QCOMPARE(page(Game::Quake2).text(q2::PlayerName), QStringLiteral("Imported"));
+            QCOMPARE(page<Game::Quake2>().text(q2::PlayerName), QStringLiteral("Imported"));
         QCOMPARE(QFile::exists(dataFile(QStringLiteral("Default.q_2"))), answer == Save);
         QVERIFY(!QFile::exists(dataFile(QStringLiteral("Default.q_1"))));
     }
@@ -277,7 +282,7 @@ private slots:
     void realQuestionBox() {
         WidgetPrompter prompter;
         openShown(prompter);
-        page(Game::Quake3).setText(q3::PlayerName, QStringLiteral("Sarge"));
+        page<Game::Quake3>().setText(q3::PlayerName, QStringLiteral("Sarge"));
         QStringList shown;
         QString text, defaultButton;
         const auto answerWith = [&](const QString& button) {

@@ -3,7 +3,7 @@
 // The config line tables of the four games, shared by the writer and the importer (which reads
 // them backwards). Internal to the core.
 
-#include "games.h"
+#include "pages.h"
 
 #include <QString>
 
@@ -29,6 +29,7 @@ struct Piece {
     int setting = -1;
     const char* off = "";
     const char* on = "";
+    Game game = Game::Quake; // whose names `setting` was given in
 };
 
 enum class LineKind { Binds, Value, Bare };
@@ -41,6 +42,7 @@ struct ConfigLine {
     Piece value = {};
     const char* joint = nullptr; // a second value follows, joined by this text
     Piece second = {};
+    Game game = Game::Quake; // bind lines: whose names the slots were given in
 };
 
 struct Section {
