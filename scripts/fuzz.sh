@@ -28,10 +28,15 @@ fuzz() {
 mkdir -p build/fuzz/findings
 targets=(fuzz_defaults fuzz_import fuzz_pathfile fuzz_steamlibraries)
 failed=()
+running=0
 for target in "${targets[@]}"; do
-  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
   echo "== $target for ${seconds}s"
   fuzz "$target" &
+  running=$((running + 1))
 done
 wait
 for target in "${targets[@]}"; do
