@@ -1457,6 +1457,21 @@ Die aktuelle %2 wird vorher gesichert.</translation>
     </message>
 </context>
 <context>
+    <name>TextRule</name>
+    <message>
+        <source>Digits only: %1 reads this as a number.</source>
+        <translation>Nur Ziffern: %1 liest dies als Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 refuses &quot;%2&quot; here.</source>
+        <translation>%1 lehnt „%2“ hier ab.</translation>
+    </message>
+    <message>
+        <source>%1 keeps no more than %2 characters here.</source>
+        <translation>%1 behält hier höchstens %2 Zeichen.</translation>
+    </message>
+</context>
+<context>
     <name>Undo</name>
     <message>
         <source>Import Config</source>

@@ -1457,6 +1457,21 @@ El %2 actual se guarda antes como copia.</translation>
     </message>
 </context>
 <context>
+    <name>TextRule</name>
+    <message>
+        <source>Digits only: %1 reads this as a number.</source>
+        <translation>Solo dígitos: %1 lee esto como un número.</translation>
+    </message>
+    <message>
+        <source>%1 refuses &quot;%2&quot; here.</source>
+        <translation>%1 no admite «%2» aquí.</translation>
+    </message>
+    <message>
+        <source>%1 keeps no more than %2 characters here.</source>
+        <translation>%1 no guarda más de %2 caracteres aquí.</translation>
+    </message>
+</context>
+<context>
     <name>Undo</name>
     <message>
         <source>Import Config</source>

@@ -149,7 +149,7 @@ L&apos;importer quand même ?</translation>
     <message>
         <source>The defaults of %1 could not be saved in &quot;%2&quot;.
 </source>
-        <translation>Les valeurs par défaut de %1 n'ont pas pu être enregistrées dans « %2 ».
+        <translation>Les valeurs par défaut de %1 n&apos;ont pas pu être enregistrées dans « %2 ».
 </translation>
     </message>
 </context>
@@ -1454,6 +1454,21 @@ Le %2 actuel est d&apos;abord sauvegardé.</translation>
     <message>
         <source>Vevaruza is allready running</source>
         <translation>Vevaruza est déjà en cours d&apos;exécution</translation>
+    </message>
+</context>
+<context>
+    <name>TextRule</name>
+    <message>
+        <source>Digits only: %1 reads this as a number.</source>
+        <translation>Chiffres uniquement : %1 lit ceci comme un nombre.</translation>
+    </message>
+    <message>
+        <source>%1 refuses &quot;%2&quot; here.</source>
+        <translation>%1 refuse « %2 » ici.</translation>
+    </message>
+    <message>
+        <source>%1 keeps no more than %2 characters here.</source>
+        <translation>%1 ne garde pas plus de %2 caractères ici.</translation>
     </message>
 </context>
 <context>

@@ -1457,6 +1457,21 @@ Obecny %2 zostanie najpierw zachowany jako kopia.</translation>
     </message>
 </context>
 <context>
+    <name>TextRule</name>
+    <message>
+        <source>Digits only: %1 reads this as a number.</source>
+        <translation>Tylko cyfry: %1 odczytuje to jako liczbę.</translation>
+    </message>
+    <message>
+        <source>%1 refuses &quot;%2&quot; here.</source>
+        <translation>%1 nie przyjmuje tu „%2”.</translation>
+    </message>
+    <message>
+        <source>%1 keeps no more than %2 characters here.</source>
+        <translation>%1 zachowuje tu najwyżej %2 znaków.</translation>
+    </message>
+</context>
+<context>
     <name>Undo</name>
     <message>
         <source>Import Config</source>

@@ -1457,6 +1457,21 @@ O %2 atual é guardado antes como backup.</translation>
     </message>
 </context>
 <context>
+    <name>TextRule</name>
+    <message>
+        <source>Digits only: %1 reads this as a number.</source>
+        <translation>Somente dígitos: %1 lê isto como um número.</translation>
+    </message>
+    <message>
+        <source>%1 refuses &quot;%2&quot; here.</source>
+        <translation>%1 não aceita &quot;%2&quot; aqui.</translation>
+    </message>
+    <message>
+        <source>%1 keeps no more than %2 characters here.</source>
+        <translation>%1 guarda no máximo %2 caracteres aqui.</translation>
+    </message>
+</context>
+<context>
     <name>Undo</name>
     <message>
         <source>Import Config</source>

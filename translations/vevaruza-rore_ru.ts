@@ -1457,6 +1457,21 @@ The current %2 is kept as a backup first.</source>
     </message>
 </context>
 <context>
+    <name>TextRule</name>
+    <message>
+        <source>Digits only: %1 reads this as a number.</source>
+        <translation>Только цифры: %1 читает это как число.</translation>
+    </message>
+    <message>
+        <source>%1 refuses &quot;%2&quot; here.</source>
+        <translation>%1 не принимает здесь «%2».</translation>
+    </message>
+    <message>
+        <source>%1 keeps no more than %2 characters here.</source>
+        <translation>%1 хранит здесь не более %2 символов.</translation>
+    </message>
+</context>
+<context>
     <name>Undo</name>
     <message>
         <source>Import Config</source>

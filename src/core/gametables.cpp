@@ -6,6 +6,7 @@
 
 #include "appearance.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -698,13 +699,15 @@ const PerGame<GameDef> kGames = {{{
 QString TextRuleProblem(const TextRule& rule, const QString& text, const char* gameName) {
     const QString game = QString::fromLatin1(gameName);
     if (rule.digitsOnly && !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return QStringLiteral("Digits only: %1 reads this as a number.").arg(game);
+        return QCoreApplication::translate("TextRule", "Digits only: %1 reads this as a number.").arg(game);
     for (const char* c = rule.refused; *c; ++c) {
         if (text.contains(QLatin1Char(*c)))
-            return QStringLiteral("%1 refuses \"%2\" here.").arg(game, QString(QLatin1Char(*c)));
+            return QCoreApplication::translate("TextRule", "%1 refuses \"%2\" here.").arg(game, QString(QLatin1Char(*c)));
     }
     if (rule.maxLength > 0 && text.size() > rule.maxLength)
-        return QStringLiteral("%1 keeps no more than %2 characters here.").arg(game).arg(rule.maxLength);
+        return QCoreApplication::translate("TextRule", "%1 keeps no more than %2 characters here.")
+            .arg(game)
+            .arg(rule.maxLength);
     return {};
 }
 

@@ -22,6 +22,7 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -230,6 +231,18 @@ private slots:
         QCOMPARE(node->text(QAccessible::Description),
                  QStringLiteral("Appuyez sur la touche ou le bouton de souris pour « Sauter/Monter ». Échap annule."));
         prompt->close();
+    }
+
+    // A character the game refuses is explained in the user's language.
+    void aRefusedCharacterIsExplainedInTheLanguage() {
+        UseLanguage(QLocale(QStringLiteral("de")));
+        MainWindow* w = OpenShownMainWindow(m_window, m_prompter);
+        w->gamePage(Game::Quake)->showPane(Pane::Multiplayer);
+        auto* name = w->findChild<QLineEdit*>(QStringLiteral("Txt_Q1Menu(1)"));
+        name->setFocus();
+        QToolTip::hideText();
+        QTest::keyClicks(name, QStringLiteral("\\"));
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("Quake lehnt \u201E\\\u201C hier ab."));
     }
 };
 
