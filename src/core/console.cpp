@@ -281,7 +281,9 @@ ParseResult ParseConfigText(Game game, const QByteArray& input) {
         return Failure(QStringLiteral("The file holds NUL bytes: it is not a text file."));
     // An editor's UTF-8 mark; the engines reading with signed characters take it for blanks.
     const bool marked = input.startsWith("\xEF\xBB\xBF");
-    const QString text = wide ? *wide : DecodeWindows1252(marked ? input.sliced(3) : input);
+    // A UTF-16 file's characters as the written config will hold them: what the code page has no
+    // byte for becomes "?" on the page too, so the page shows what the game will read.
+    const QString text = DecodeWindows1252(wide ? EncodeWindows1252(*wide) : marked ? input.sliced(3) : input);
     const Dialect& dialect = kDialects[game];
 
     ParseResult result;

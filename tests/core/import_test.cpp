@@ -913,6 +913,22 @@ TEST(Utf16, IsReadAsTextAfterItsMark) {
     }
 }
 
+// What the config's code page has no byte for reaches the page as the written file holds it, so
+// that importing the page's own file gives the same page again.
+TEST(Utf16, CharactersTheCodePageLacksArriveAsTheConfigWritesThem) {
+    QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    const QByteArray wide =
+        encoder.encode(QStringLiteral("bind w +forward\r\nsay \"\u041F\u0440\u0438 \U0001F600 caf\u00E9\"\r\n"));
+    for (const Game game : kAllGames) {
+        const auto imported = Import(game, wide);
+        ASSERT_TRUE(imported->problem.isEmpty()) << imported->problem.toStdString();
+        const QByteArray written = GameConfigText(imported->page(game));
+        EXPECT_TRUE(written.contains("say \"??? ? caf\xE9\"")) << GameWord(game);
+        const auto again = Import(game, written);
+        EXPECT_EQ(again->page(game).values(), imported->page(game).values()) << GameWord(game);
+    }
+}
+
 // Text that is no config at all is told from configs, however odd they are.
 TEST(NoConfig, IsToldByItsCommands) {
     QByteArray random;
