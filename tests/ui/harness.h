@@ -12,8 +12,12 @@
 #include "workflow.h"
 
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -98,6 +102,44 @@ inline void ChooseEntry(QComboBox* box, int index) {
     if (box->currentIndex() > index || box->currentIndex() < 0) QTest::keyClick(box, Qt::Key_Home);
     while (box->currentIndex() < index)
         QTest::keyClick(box, Qt::Key_Down);
+}
+
+// One test function of this test program run again in a copy of it on a bare X server of its own
+// (offscreen, Qt leaves out what an X server does: Ctrl keys in text boxes, a real clipboard).
+struct XServerRun {
+    bool xvfb = false;     // Xvfb is installed
+    bool finished = false; // the copy ended within a minute
+    bool passed = false;   // and with exit status 0
+    QByteArray output;     // what the copy printed
+};
+inline XServerRun RunOnPrivateXServer(const char* testFunction) {
+    XServerRun run;
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    run.xvfb = !xvfb.isEmpty();
+    if (!run.xvfb) return run;
+    QProcess server;
+    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("1024x768x24")});
+    if (!server.waitForStarted()) return run;
+    QDeadlineTimer started(10000);
+    while (!server.canReadLine() && !started.hasExpired())
+        server.waitForReadyRead(100);
+    const QByteArray display = server.readLine().trimmed();
+
+    QProcess copy;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display));
+    copy.setProcessEnvironment(env);
+    copy.setProcessChannelMode(QProcess::MergedChannels);
+    copy.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(testFunction)});
+    run.finished = copy.waitForFinished(60000);
+    run.output = copy.readAll();
+    run.passed = run.finished && copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0;
+    server.terminate();
+    server.waitForFinished();
+    return run;
 }
 
 } // namespace vr::test

@@ -34,7 +34,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -50,6 +49,8 @@
 
 using namespace vr;
 using vr::test::ChooseEntry;
+using vr::test::RunOnPrivateXServer;
+using vr::test::XServerRun;
 
 namespace {
 
@@ -458,30 +459,10 @@ private slots:
     void shortcutsReachTheirActionsWithADesktopKeyboard() {
         // Offscreen, text boxes take no Ctrl key; on an X server they take Ctrl+E as "end of line".
         // So the test above runs again in a copy of this program on a bare X server of its own.
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty()) QSKIP("Xvfb is not installed: no X server to run the desktop keyboard on");
-        QProcess server;
-        server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                            QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                            QStringLiteral("1024x768x24")});
-        QVERIFY(server.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 10000);
-        const QByteArray display = server.readLine().trimmed();
-
-        QProcess copy;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display));
-        copy.setProcessEnvironment(env);
-        copy.setProcessChannelMode(QProcess::MergedChannels);
-        copy.start(QCoreApplication::applicationFilePath(), {QStringLiteral("shortcutsReachTheirActions")});
-        const bool finished = copy.waitForFinished(60000);
-        const QByteArray output = copy.readAll();
-        server.terminate();
-        server.waitForFinished();
-        QVERIFY2(finished, output.constData());
-        QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0, output.constData());
-        QVERIFY2(output.contains("Ctrl+E in the host name box"), output.constData());
+        const XServerRun run = RunOnPrivateXServer("shortcutsReachTheirActions");
+        if (!run.xvfb) QSKIP("Xvfb is not installed: no X server to run the desktop keyboard on");
+        QVERIFY2(run.passed, run.output.constData());
+        QVERIFY2(run.output.contains("Ctrl+E in the host name box"), run.output.constData());
     }
 
     void sliderMovedByKeyboardShowsItsValueAtOnce_data() {

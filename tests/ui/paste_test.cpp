@@ -7,11 +7,11 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QtTest>
 
 using namespace vr;
+using vr::test::RunOnPrivateXServer;
+using vr::test::XServerRun;
 
 class PasteTest : public QObject {
     Q_OBJECT
@@ -55,30 +55,10 @@ void PasteTest::emptyClipboardIntoEveryTextBox() {
 // The test above again, in a copy of this program on a bare X server of its own.
 void PasteTest::emptyClipboardOnAnXServer() {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) QSKIP("already on an X server");
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty()) QSKIP("Xvfb is not installed: no X server to paste on");
-    QProcess server;
-    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("1024x768x24")});
-    QVERIFY(server.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 10000);
-    const QByteArray display = server.readLine().trimmed();
-
-    QProcess copy;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display));
-    copy.setProcessEnvironment(env);
-    copy.setProcessChannelMode(QProcess::MergedChannels);
-    copy.start(QCoreApplication::applicationFilePath(), {QStringLiteral("emptyClipboardIntoEveryTextBox")});
-    const bool finished = copy.waitForFinished(60000);
-    const QByteArray output = copy.readAll();
-    server.terminate();
-    server.waitForFinished();
-    QVERIFY2(finished, output.constData());
-    QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0, output.constData());
-    QVERIFY2(output.contains("PASS   : PasteTest::emptyClipboardIntoEveryTextBox()"), output.constData());
+    const XServerRun run = RunOnPrivateXServer("emptyClipboardIntoEveryTextBox");
+    if (!run.xvfb) QSKIP("Xvfb is not installed: no X server to paste on");
+    QVERIFY2(run.passed, run.output.constData());
+    QVERIFY2(run.output.contains("PASS   : PasteTest::emptyClipboardIntoEveryTextBox()"), run.output.constData());
 }
 
 QTEST_MAIN(PasteTest)
