@@ -135,13 +135,19 @@ TEST_F(SetsOfDefaults, AKillAtAnyMomentLeavesOneWholeSet) {
 }
 
 TEST_F(SetsOfDefaults, ConcurrentImportsLeaveOneWholeSet) {
+#ifdef Q_OS_WIN
+    const int copies = 10; // Wine starts forty copies at once only now and then
+#else
+    const int copies = 40;
+#endif
     for (int round = 0; round < 6; ++round) {
         std::vector<std::unique_ptr<QProcess>> running;
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < copies; ++i) {
             running.push_back(std::make_unique<QProcess>());
             running.back()->start(QStringLiteral(VR_CLI), Import(sources[i % 2], data));
         }
         for (const auto& process : running) {
+            ASSERT_TRUE(process->waitForStarted(60000)) << process->errorString().toStdString();
             ASSERT_TRUE(process->waitForFinished(60000));
             EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
         }
